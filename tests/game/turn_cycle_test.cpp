@@ -1,0 +1,275 @@
+// Clicks, the computer's turn and the reveal of its cross, round after round.
+#include "Boards.h"
+#include "FakeWindow.h"
+#include "Game.h"
+#include "ScriptedRandom.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using game::Game;
+using game::GameState;
+using testing_support::board;
+using testing_support::FakeWindow;
+using testing_support::ScriptedRandom;
+using testing_support::stateWith;
+
+namespace {
+
+struct Fixture {
+    explicit Fixture(const GameState& start = {}) : game(window, random, start)
+    {
+        window.show(start.Board);
+    }
+
+    FakeWindow window;
+    ScriptedRandom random;
+    Game game;
+};
+
+bool boardIsEmpty(const Game& g)
+{
+    return g.state().Board == game::BoardGrid{};
+}
+
+}  // namespace
+
+TEST(CellClick, OnAnOccupiedCellDoesNothing)
+{
+    Fixture f(stateWith("O.X ... ..."));
+    f.game.cellClick(1, 1);
+    f.game.cellClick(1, 3);
+    EXPECT_TRUE(f.window.log.empty());
+    EXPECT_EQ(f.random.reseeds(), 0);
+    EXPECT_EQ(f.game.state().Board, board("O.X ... ..."));
+}
+
+TEST(CellClick, RecordsTheNoughtAndLeavesTheCrossUnrevealed)
+{
+    Fixture f;
+    // The clicked cell (occupied now), an edge (rejected), then the centre.
+    f.random.add({{1, 1}, {1, 2}, {2, 2}});
+
+    f.game.cellClick(1, 1);
+
+    EXPECT_EQ(f.window.log.front(), "caption 1 1 O");
+    EXPECT_EQ(f.window.log.at(1), "lock");
+    EXPECT_EQ(f.window.log.back(), "delay on");
+    EXPECT_EQ(f.window.log.size(), 3U);
+    EXPECT_EQ(f.game.state().Board, board("O.. .X. ..."));
+    EXPECT_EQ(f.window.caption(2, 2), "");
+    EXPECT_TRUE(f.window.locked);
+    EXPECT_TRUE(f.window.delayRunning);
+    EXPECT_EQ(f.game.state().MoveRow, 2);
+    EXPECT_EQ(f.game.state().MoveCol, 2);
+    EXPECT_EQ(f.game.state().RetryCount, 1);  // only the empty edge counts
+    EXPECT_EQ(f.random.reseeds(), 6);         // before every row and every column
+    EXPECT_TRUE(f.random.exhausted());
+}
+
+TEST(CellClick, TheEleventhDrawnEmptyCellIsTaken)
+{
+    Fixture f;
+    for (int i = 0; i < 10; ++i)
+        f.random.add({{2, 1}});  // an edge of an empty row: always turned down
+    f.random.add({{2, 3}});
+
+    f.game.cellClick(1, 1);
+
+    EXPECT_EQ(f.game.state().RetryCount, 10);
+    EXPECT_EQ(f.game.state().Board, board("O.. ..X ..."));
+}
+
+TEST(Timer1Timer, RevealsTheCrossAndGivesTheBoardBack)
+{
+    Fixture f;
+    f.random.add({{1, 2}, {2, 2}});
+    f.game.cellClick(1, 1);
+    ASSERT_EQ(f.game.state().RetryCount, 1);
+    f.window.log.clear();
+
+    f.game.Timer1Timer();
+
+    EXPECT_EQ(f.window.log, (std::vector<std::string>{"caption 2 2 X", "delay off", "unlock"}));
+    EXPECT_EQ(f.window.caption(2, 2), "X");
+    EXPECT_EQ(f.game.state().RetryCount, 0);
+    EXPECT_EQ(f.game.state().Board, board("O.. .X. ..."));
+}
+
+TEST(Timer1Timer, WithoutAMoveWritesNoCaption)
+{
+    Fixture f;
+    f.game.Timer1Timer();
+    EXPECT_EQ(f.window.log, (std::vector<std::string>{"delay off", "unlock"}));
+}
+
+TEST(TurnCycle, PlayersWinIsAnnouncedAndTheComputerOpensTheNextRound)
+{
+    Fixture f(stateWith("OO. XX. ..."));
+    f.random.add({{2, 2}});
+
+    f.game.cellClick(1, 3);
+
+    EXPECT_EQ(f.window.messages, std::vector<std::string>{"Выиграли нолики"});
+    EXPECT_EQ(f.window.score, "Вы 1 : 0 Компьютер");
+    EXPECT_EQ(f.game.state().Board, board("... .X. ..."));
+    EXPECT_TRUE(f.window.locked);
+    EXPECT_TRUE(f.window.delayRunning);
+    for (int row = 1; row <= 3; ++row)
+        for (int col = 1; col <= 3; ++col)
+            EXPECT_EQ(f.window.caption(row, col), "");
+    EXPECT_FALSE(f.window.anyRed());
+
+    f.game.Timer1Timer();
+    EXPECT_EQ(f.window.caption(2, 2), "X");
+    EXPECT_FALSE(f.window.locked);
+}
+
+TEST(TurnCycle, PlayerFillingTheBoardEmptiesItSilentlyAndTheComputerOpens)
+{
+    Fixture f(stateWith("XOX OOX XX."));
+    f.random.add({{1, 1}});
+
+    f.game.cellClick(3, 3);
+
+    EXPECT_TRUE(f.window.messages.empty());
+    EXPECT_EQ(f.game.state().Board, board("X.. ... ..."));
+    EXPECT_EQ(f.window.caption(3, 3), "");
+    EXPECT_EQ(f.game.state().PlayerScore + f.game.state().ComputerScore, 0);
+}
+
+TEST(TurnCycle, ComputersWinIsShownOnRevealAndThePlayerOpens)
+{
+    Fixture f(stateWith(".X. OX. ..."));
+    f.random.add({{3, 2}});
+    f.game.cellClick(3, 1);
+    std::vector<std::string> whileOpen;
+    f.window.whileMessageOpen = [&](const std::string&) {
+        for (int row = 1; row <= 3; ++row)
+            whileOpen.push_back(f.window.caption(row, 2) +
+                                (f.window.colour(row, 2) == game::MarkColour::Red ? " red" : ""));
+    };
+    f.window.log.clear();
+
+    f.game.Timer1Timer();
+
+    EXPECT_EQ(f.window.log.at(0), "caption 3 2 X");
+    EXPECT_EQ(f.window.log.at(1), "delay off");
+    EXPECT_EQ(whileOpen, (std::vector<std::string>{"X red", "X red", "X red"}));
+    EXPECT_EQ(f.window.messages, std::vector<std::string>{"Выиграли крестики"});
+    EXPECT_EQ(f.window.score, "Вы 0 : 1 Компьютер");
+    EXPECT_TRUE(boardIsEmpty(f.game));
+    EXPECT_EQ(f.window.log.back(), "unlock");
+    EXPECT_FALSE(f.window.delayRunning);
+
+    f.random.add({{2, 2}});
+    f.game.cellClick(1, 1);
+    EXPECT_EQ(f.game.state().Board, board("O.. .X. ..."));
+}
+
+TEST(TurnCycle, ComputerFillingTheBoardEmptiesItSilentlyAndThePlayerOpens)
+{
+    Fixture f(stateWith(".OX .OX XXO"));
+    f.random.add({{1, 1}});
+    f.game.cellClick(2, 1);
+    ASSERT_EQ(f.game.state().Board, board("XOX OOX XXO"));
+
+    f.game.Timer1Timer();
+
+    EXPECT_TRUE(f.window.messages.empty());
+    EXPECT_TRUE(boardIsEmpty(f.game));
+    EXPECT_EQ(f.window.caption(1, 1), "");
+    EXPECT_FALSE(f.window.locked);
+    EXPECT_EQ(f.game.state().RetryCount, 0);
+}
+
+namespace {
+
+// Draws from a seeded generator, so a failing run can be repeated.
+class SeededRandom final : public game::RandomSource {
+public:
+    explicit SeededRandom(std::uint32_t seed) : generator_(seed) {}
+    void reseed() override {}
+    int below(int bound) override
+    {
+        return std::uniform_int_distribution<int>(0, bound - 1)(generator_);
+    }
+
+private:
+    std::mt19937 generator_;
+};
+
+bool holdsLine(const GameState& state)
+{
+    FakeWindow window;
+    SeededRandom random(0);
+    Game probe(window, random, state);
+    probe.Check();
+    return !window.messages.empty();
+}
+
+// The game rests either with the player to move (board unlocked, no line on
+// it, every mark shown) or with the computer's cross recorded but not yet
+// shown (board locked, reveal pending), and the labels follow the board.
+void expectRestingState(const Game& g, const FakeWindow& window, int wins)
+{
+    const GameState& s = g.state();
+    const bool pending = window.locked;
+    ASSERT_EQ(window.delayRunning, pending);
+    game::BoardGrid shown = s.Board;
+    if (pending) {
+        ASSERT_EQ(s.Board(s.MoveRow, s.MoveCol), game::CellComputer);
+        shown(s.MoveRow, s.MoveCol) = game::CellEmpty;
+    } else {
+        ASSERT_EQ(s.RetryCount, 0);
+        ASSERT_FALSE(holdsLine(s));
+    }
+    FakeWindow expected;
+    expected.show(shown);
+    ASSERT_EQ(window.captions, expected.captions);
+    ASSERT_FALSE(window.anyRed());
+    ASSERT_EQ(s.PlayerScore + s.ComputerScore, wins);
+    if (wins > 0) {
+        ASSERT_EQ(window.score, game::scoreLine(s.PlayerScore, s.ComputerScore));
+    }
+}
+
+}  // namespace
+
+TEST(TurnCycle, RandomPlayKeepsBoardAndWindowInStep)
+{
+    for (std::uint32_t seed = 1; seed <= 5; ++seed) {
+        SCOPED_TRACE(seed);
+        FakeWindow window;
+        SeededRandom computer(seed);
+        Game g(window, computer);
+        std::mt19937 player(seed * 7919U);
+        int playerWins = 0;
+        int computerWins = 0;
+        window.whileMessageOpen = [&](const std::string& text) {
+            int red = 0;
+            for (int row = 1; row <= 3; ++row)
+                for (int col = 1; col <= 3; ++col)
+                    red += window.colour(row, col) == game::MarkColour::Red ? 1 : 0;
+            EXPECT_EQ(red, 3);
+            ++(text == "Выиграли нолики" ? playerWins : computerWins);
+        };
+
+        for (int event = 0; event < 4000; ++event) {
+            if (window.locked) {
+                g.Timer1Timer();
+            } else {
+                std::uniform_int_distribution<int> cell(1, 3);
+                const int row = cell(player);
+                g.cellClick(row, cell(player));
+            }
+            ASSERT_NO_FATAL_FAILURE(
+                expectRestingState(g, window, static_cast<int>(window.messages.size())));
+            ASSERT_EQ(g.state().PlayerScore, playerWins);
+            ASSERT_EQ(g.state().ComputerScore, computerWins);
+        }
+        EXPECT_GT(playerWins, 0);
+        EXPECT_GT(computerWins, 0);
+    }
+}
