@@ -1,0 +1,18 @@
+#include "Application.h"
+
+#include "Look.h"
+#include "Texts.h"
+
+#include <QApplication>
+#include <QIcon>
+
+namespace ui {
+
+void setUpApplication(QApplication& app)
+{
+    QApplication::setApplicationName(look::text(texts::AppTitle));
+    QGuiApplication::setDesktopFileName("veltiro");
+    app.setWindowIcon(QIcon(":/veltiro.png"));
+}
+
+}  // namespace ui
