@@ -42,6 +42,9 @@ std::array<int, 2> partners(int index)
     return {index % BoardSize + 1, (index + 1) % BoardSize + 1};
 }
 
+// After this many turned-down cells in one turn the computer takes any empty cell.
+constexpr int PatienceLimit = 10;
+
 bool occupiedAndEqual(std::int32_t a, std::int32_t b)
 {
     return a > CellEmpty && a == b;
@@ -57,7 +60,7 @@ std::size_t BoardGrid::index(int row, int col)
 
 bool strategyAccepts(const BoardGrid& board, int row, int col, int retryCount)
 {
-    if (retryCount > 9)
+    if (retryCount >= PatienceLimit)
         return true;
 
     const auto [c1, c2] = partners(col);
