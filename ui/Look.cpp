@@ -1,10 +1,12 @@
 #include "Look.h"
 
+#include <QStringList>
 #include <QWidget>
 
 namespace look {
+namespace {
 
-QFont font(const QStringList& families, int pixelSize, QFont::Weight weight)
+QFont font(const QStringList& families, int pixelSize, QFont::Weight weight = QFont::Normal)
 {
     QFont result;
     result.setFamilies(families);
@@ -12,6 +14,8 @@ QFont font(const QStringList& families, int pixelSize, QFont::Weight weight)
     result.setWeight(weight);
     return result;
 }
+
+}  // namespace
 
 QFont markFont()
 {

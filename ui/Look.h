@@ -5,7 +5,6 @@
 #include <QFont>
 #include <QPalette>
 #include <QString>
-#include <QStringList>
 
 #include <string_view>
 
@@ -28,9 +27,7 @@ inline const QColor MoneyGreen{0xC0, 0xDC, 0xC0};
 // black window text whatever the desktop theme.
 inline const QColor WindowText = Black;
 
-// A font by pixel height, with free look-alikes where the first family is missing.
-QFont font(const QStringList& families, int pixelSize, QFont::Weight weight = QFont::Normal);
-
+// Fonts by pixel height, with free look-alikes where the first family is missing.
 QFont markFont();        // heavy sans for the "O" and "X"
 QFont scoreFont();       // Bookman for the score line
 QFont dialogFont();      // small sans for the options dialog

@@ -15,12 +15,15 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <array>
 #include <functional>
 #include <memory>
 
 using testing_support::ScriptedRandom;
 
 namespace {
+
+constexpr std::array AllCells{"l11", "l12", "l13", "l21", "l22", "l23", "l31", "l32", "l33"};
 
 // Runs `act` on the next modal window once its own event loop is running.
 void whenModalOpens(std::function<void(QWidget&)> act, int triesLeft = 50)
@@ -92,7 +95,7 @@ void MainWindowTest::cleanup()
 
 void MainWindowTest::freshStartShowsAnEmptyBoardAndZeroScore()
 {
-    for (const char* name : {"l11", "l12", "l13", "l21", "l22", "l23", "l31", "l32", "l33"})
+    for (const char* name : AllCells)
         QCOMPARE(cell(name).text(), QString());
     QCOMPARE(score(), QString("Вы 0 : 0 Компьютер"));
     QVERIFY(panel().isEnabled());
@@ -209,7 +212,7 @@ void MainWindowTest::winningLineIsRedWhileTheMessageIsOpen()
     QCOMPARE(colours, (QList<QColor>{Qt::red, Qt::red, Qt::red, Qt::black}));
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QCOMPARE(score(), QString("Вы 1 : 0 Компьютер"));
-    for (const char* name : {"l11", "l12", "l13", "l21", "l22", "l23", "l31", "l32", "l33"}) {
+    for (const char* name : AllCells) {
         QCOMPARE(cell(name).text(), QString());
         QCOMPARE(cell(name).palette().color(QPalette::WindowText), QColor(Qt::black));
     }
