@@ -2,39 +2,11 @@
 
 #include "Texts.h"
 
-#include <cassert>
+#include <array>
+
 
 namespace game {
 namespace {
-
-struct CellAddress {
-    int row;
-    int col;
-};
-
-// A line is tested and painted in this cell order: its first cell is the
-// reference that must be occupied, and the cells are compared pairwise,
-// first with second, second with third.
-using Line = std::array<CellAddress, 3>;
-
-// Rows and columns interleaved, then the two diagonals: when one move
-// completes two lines, the earlier one in this table is announced.
-constexpr std::array<Line, 8> Lines{{
-    {{{1, 1}, {1, 2}, {1, 3}}},
-    {{{1, 1}, {2, 1}, {3, 1}}},
-    {{{2, 1}, {2, 2}, {2, 3}}},
-    {{{1, 2}, {2, 2}, {3, 2}}},
-    {{{3, 1}, {3, 2}, {3, 3}}},
-    {{{1, 3}, {2, 3}, {3, 3}}},
-    {{{2, 2}, {1, 1}, {3, 3}}},
-    {{{2, 2}, {1, 3}, {3, 1}}},
-}};
-
-bool isComplete(const BoardGrid& board, const Line& line)
-{
-    const auto value = [&](std::size_t i) { return board(line[i].row, line[i].col); };
-    return value(0) > CellEmpty && value(0) == value(1) && value(1) == value(2);
-}
 
 // The two other indices of a row or column, for index 1..3.
 std::array<int, 2> partners(int index)
@@ -51,12 +23,6 @@ bool occupiedAndEqual(std::int32_t a, std::int32_t b)
 }
 
 }  // namespace
-
-std::size_t BoardGrid::index(int row, int col)
-{
-    assert(contains(row, col));
-    return static_cast<std::size_t>((row - 1) * BoardSize + (col - 1));
-}
 
 bool strategyAccepts(const BoardGrid& board, int row, int col, int retryCount)
 {
@@ -155,14 +121,11 @@ bool Game::strat()
 
 void Game::Check()
 {
-    for (const Line& line : Lines) {
-        if (!isComplete(s_.Board, line))
-            continue;
-
-        for (const auto& [row, col] : line)
+    if (const auto line = findLine(s_.Board)) {
+        for (const auto& [row, col] : *line)
             window_.setCellColour(row, col, MarkColour::Red);
 
-        const bool playerWon = s_.Board(line[0].row, line[0].col) == CellPlayer;
+        const bool playerWon = s_.Board[line->front()] == CellPlayer;
         ++(playerWon ? s_.PlayerScore : s_.ComputerScore);
         window_.setScoreLine(scoreLine(s_.PlayerScore, s_.ComputerScore));
 

@@ -3,40 +3,16 @@
 // its window and its source of random numbers.
 #pragma once
 
-#include <array>
-#include <cstddef>
+#include "Board.h"
+#include "Computer.h"
+
 #include <cstdint>
 #include <string>
 
 namespace game {
 
-// Value of a cell.
-enum Cell : std::int32_t { CellEmpty = 0, CellPlayer = 1, CellComputer = 2 };
-
 // Font colour of a mark: normal, or red while a completed line is announced.
 enum class MarkColour { WindowText, Red };
-
-inline constexpr int BoardSize = 3;
-
-// Cell values addressed by (row, column), each 1..3; row 1 is the top row,
-// column 1 the left column.
-class BoardGrid {
-public:
-    std::int32_t operator()(int row, int col) const { return cells_[index(row, col)]; }
-    std::int32_t& operator()(int row, int col) { return cells_[index(row, col)]; }
-
-    static bool contains(int row, int col)
-    {
-        return row >= 1 && row <= BoardSize && col >= 1 && col <= BoardSize;
-    }
-
-    friend bool operator==(const BoardGrid&, const BoardGrid&) = default;
-
-private:
-    static std::size_t index(int row, int col);
-
-    std::array<std::int32_t, BoardSize * BoardSize> cells_{};
-};
 
 // The whole state of one game. A value-initialised state is a fresh game.
 struct GameState {
@@ -63,17 +39,6 @@ public:
     virtual void setRevealDelay(bool running) = 0;
     // Shows a modal message with a single OK button; returns once it is dismissed.
     virtual void showMessage(const std::string& text) = 0;
-};
-
-// Where the computer's draws come from.
-class RandomSource {
-public:
-    virtual ~RandomSource() = default;
-
-    // Called before every draw.
-    virtual void reseed() = 0;
-    // A uniformly distributed integer in 0 .. bound - 1.
-    virtual int below(int bound) = 0;
 };
 
 // One game: the player's noughts against the computer's crosses, the rounds
