@@ -1,8 +1,9 @@
-// Starts the game: the application, the main window, then the hidden
-// options dialog, then the event loop until the main window is closed.
+// Starts the game: the application, the main window with the settings and
+// records kept from earlier runs, then the hidden options dialog, then the
+// event loop until the main window is closed.
 #include "Application.h"
 #include "ClockRandom.h"
-#include "Texts.h"
+#include "Stores.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
@@ -10,20 +11,42 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <utility>
 #include <vector>
 
 namespace {
 
+constexpr const char* NoDisplay =
+    "Вельтиро: не удалось открыть дисплей. Запустите игру в графическом сеансе "
+    "или под виртуальным дисплеем: xvfb-run veltiro";
+constexpr const char* StartFailed = "Вельтиро: не удалось запустить игру: ";
+
 // Messages Qt gives while the application connects to the display, held
 // back so that a failed start prints one clear line instead of Qt's notes.
 std::vector<std::pair<QtMsgType, QString>> heldMessages;
 
+// The one line that says why the start failed: no display, or else the
+// first line Qt gave about the failure.
+std::string failureLine(const QString& fatal)
+{
+    for (const auto& [type, message] : heldMessages)
+        if (message.contains("could not connect to display", Qt::CaseInsensitive))
+            return NoDisplay;
+    QString cause = fatal;
+    for (const auto& [type, message] : heldMessages)
+        if (type >= QtWarningMsg) {
+            cause = message;
+            break;
+        }
+    return StartFailed + cause.section('\n', 0, 0).trimmed().toStdString();
+}
+
 void holdStartupMessage(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "%.*s\n", static_cast<int>(texts::NoDisplay.size()),
-                     texts::NoDisplay.data());
+        const std::string line = failureLine(message);
+        std::fprintf(stderr, "%s\n", line.c_str());
         std::fflush(stderr);
         std::_Exit(EXIT_FAILURE);
     }
@@ -48,8 +71,10 @@ int main(int argc, char* argv[])
     releaseStartupMessages(previous);
 
     ui::setUpApplication(app);
+    ui::SettingsStore settings(ui::SettingsStore::standardPath());
+    ui::RecordsStore records(ui::RecordsStore::standardPath());
     game::ClockRandom random;
-    TForm1 Form1(random);
+    TForm1 Form1(random, &settings, &records);
     TOptions Options(&Form1);
     Form1.setOptions(&Options);
     Form1.show();

@@ -14,6 +14,7 @@ struct NullWindow final : game::WindowOps {
     void setBoardLocked(bool) override {}
     void setRevealDelay(bool) override {}
     void showMessage(const std::string&) override {}
+    void keepRecords(const game::Records&) override {}
 };
 
 game::GameState withBoard(std::initializer_list<std::int32_t> cells)

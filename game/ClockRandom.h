@@ -1,7 +1,7 @@
 // The computer's everyday source of draws.
 #pragma once
 
-#include "Game.h"
+#include "Computer.h"
 
 #include <cstdint>
 

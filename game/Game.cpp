@@ -2,85 +2,121 @@
 
 #include "Texts.h"
 
-#include <array>
-
-
 namespace game {
 namespace {
 
-// The two other indices of a row or column, for index 1..3.
-std::array<int, 2> partners(int index)
+std::string_view word(Cell mark)
 {
-    return {index % BoardSize + 1, (index + 1) % BoardSize + 1};
+    return mark == CellNought ? texts::NoughtsWord : texts::CrossesWord;
 }
 
-// After this many turned-down cells in one turn the computer takes any empty cell.
-constexpr int PatienceLimit = 10;
-
-bool occupiedAndEqual(std::int32_t a, std::int32_t b)
+std::string composeScore(std::string_view prefix, int left, int right, std::string_view suffix)
 {
-    return a > CellEmpty && a == b;
-}
-
-}  // namespace
-
-bool strategyAccepts(const BoardGrid& board, int row, int col, int retryCount)
-{
-    if (retryCount >= PatienceLimit)
-        return true;
-
-    const auto [c1, c2] = partners(col);
-    if (occupiedAndEqual(board(row, c1), board(row, c2)))
-        return true;
-
-    const auto [r1, r2] = partners(row);
-    if (occupiedAndEqual(board(r1, col), board(r2, col)))
-        return true;
-
-    // On a diagonal the partners are the diagonal's cells in the other two
-    // rows. They are compared without asking for a mark, so a cell whose
-    // diagonal is otherwise empty is taken too.
-    constexpr int Mirror = BoardSize + 1;
-    if (row == col && board(r1, r1) == board(r2, r2))
-        return true;
-    if (row + col == Mirror && board(r1, Mirror - r1) == board(r2, Mirror - r2))
-        return true;
-    return false;
-}
-
-std::string scoreLine(int playerScore, int computerScore)
-{
-    std::string line{texts::ScorePrefix};
-    line += std::to_string(playerScore);
+    std::string line{prefix};
+    line += std::to_string(left);
     line += texts::ScoreSeparator;
-    line += std::to_string(computerScore);
-    line += texts::ScoreSuffix;
+    line += std::to_string(right);
+    line += suffix;
     return line;
 }
 
-Game::Game(WindowOps& window, RandomSource& random, const GameState& start)
-    : window_(window), random_(random), s_(start)
+// Marks the game as showing a message for as long as it lives.
+class Announcing {
+public:
+    explicit Announcing(bool& flag) : flag_(flag) { flag_ = true; }
+    ~Announcing() { flag_ = false; }
+    Announcing(const Announcing&) = delete;
+    Announcing& operator=(const Announcing&) = delete;
+
+private:
+    bool& flag_;
+};
+
+}  // namespace
+
+std::string scoreLine(int playerScore, int computerScore)
 {
+    return composeScore(texts::ScorePrefix, playerScore, computerScore, texts::ScoreSuffix);
+}
+
+std::string twoPlayersScoreLine(int noughtsScore, int crossesScore)
+{
+    return composeScore(texts::TwoPlayersScorePrefix, noughtsScore, crossesScore,
+                        texts::TwoPlayersScoreSuffix);
+}
+
+std::string markCaption(std::int32_t cell)
+{
+    switch (cell) {
+    case CellNought: return std::string{texts::NoughtMark};
+    case CellCross: return std::string{texts::CrossMark};
+    default: return {};
+    }
+}
+
+Game::Game(WindowOps& window, RandomSource& random, const GameState& start, const Options& options)
+    : window_(window), s_(start), options_(options), casual_(random, s_), perfect_(random)
+{
+}
+
+std::string Game::currentScoreLine() const
+{
+    return againstComputer() ? scoreLine(s_.PlayerScore, s_.ComputerScore)
+                             : twoPlayersScoreLine(s_.PlayerScore, s_.ComputerScore);
+}
+
+bool Game::takesSquares() const
+{
+    return !announcing_ && !s_.RevealPending;
+}
+
+Computer& Game::computer()
+{
+    if (options_.opponent == Opponent::PerfectComputer)
+        return perfect_;
+    return casual_;
 }
 
 void Game::cellClick(int row, int col)
 {
-    if (s_.Board(row, col) != CellEmpty)
+    if (!BoardGrid::contains(row, col) || !takesSquares() || s_.Board(row, col) != CellEmpty)
         return;
-    s_.Board(row, col) = CellPlayer;
-    window_.setCellCaption(row, col, std::string{texts::PlayerMark});
+    if (!againstComputer()) {
+        twoPlayerMove({row, col});
+        return;
+    }
+    s_.Board(row, col) = options_.playerMark;
+    window_.setCellCaption(row, col, markCaption(options_.playerMark));
     randomX();
+}
+
+void Game::twoPlayerMove(Square square)
+{
+    const Cell mark = s_.NextMark;
+    s_.Board[square] = mark;
+    window_.setCellCaption(square.row, square.col, markCaption(mark));
+    s_.NextMark = opponentOf(mark);  // alternation goes on across rounds
+    Check();
+    scanFreeCells();
+    if (!s_.FreeCellFound) {
+        emptyBoard();
+        endRound(CellEmpty);
+    }
 }
 
 void Game::Timer1Timer()
 {
-    if (BoardGrid::contains(s_.MoveRow, s_.MoveCol))
-        window_.setCellCaption(s_.MoveRow, s_.MoveCol, std::string{texts::ComputerMark});
+    if (!s_.RevealPending || announcing_)
+        return;
+    s_.RevealPending = false;
+    window_.setCellCaption(s_.MoveRow, s_.MoveCol, markCaption(computerMark()));
     window_.setRevealDelay(false);
     Check();
     scanFreeCells();
-    if (!s_.FreeCellFound)
-        emptyBoard();
+    if (!s_.FreeCellFound) {
+        emptyBoard();  // the computer filled the board: the player opens the next round
+        endRound(CellEmpty);
+    }
     s_.RetryCount = 0;
     window_.setBoardLocked(false);
 }
@@ -90,52 +126,141 @@ void Game::randomX()
     window_.setBoardLocked(true);
     Check();
     scanFreeCells();
-    if (!s_.FreeCellFound)
+    if (!s_.FreeCellFound) {
         emptyBoard();  // the player filled the board: the computer opens the next round
-
-    for (;;) {
-        drawMove();
-        if (s_.Board(s_.MoveRow, s_.MoveCol) == CellEmpty && strat())
-            return;
+        endRound(CellEmpty);
     }
-}
-
-void Game::drawMove()
-{
-    random_.reseed();
-    s_.MoveRow = random_.below(BoardSize) + 1;
-    random_.reseed();
-    s_.MoveCol = random_.below(BoardSize) + 1;
+    placeComputerMark(computer().choose(s_.Board, computerMark()));
 }
 
 bool Game::strat()
 {
-    if (!strategyAccepts(s_.Board, s_.MoveRow, s_.MoveCol, s_.RetryCount)) {
-        ++s_.RetryCount;
+    if (!casual_.strat(s_.Board))
         return false;
-    }
-    s_.Board(s_.MoveRow, s_.MoveCol) = CellComputer;
-    window_.setRevealDelay(true);
+    placeComputerMark({s_.MoveRow, s_.MoveCol});
     return true;
+}
+
+void Game::placeComputerMark(Square square)
+{
+    s_.Board[square] = computerMark();
+    s_.MoveRow = square.row;
+    s_.MoveCol = square.col;
+    s_.RevealPending = true;
+    window_.setRevealDelay(true);
 }
 
 void Game::Check()
 {
-    if (const auto line = findLine(s_.Board)) {
-        for (const auto& [row, col] : *line)
-            window_.setCellColour(row, col, MarkColour::Red);
+    const auto line = findLine(s_.Board);
+    if (!line)
+        return;
 
-        const bool playerWon = s_.Board[line->front()] == CellPlayer;
-        ++(playerWon ? s_.PlayerScore : s_.ComputerScore);
-        window_.setScoreLine(scoreLine(s_.PlayerScore, s_.ComputerScore));
+    for (const auto& [row, col] : *line)
+        window_.setCellColour(row, col, MarkColour::Red);
 
-        std::string message{texts::WinPrefix};
-        message += playerWon ? texts::PlayerSide : texts::ComputerSide;
+    const auto winner = static_cast<Cell>(s_.Board[line->front()]);
+    const bool leftWon =
+        againstComputer() ? winner == options_.playerMark : winner == CellNought;
+    ++(leftWon ? s_.PlayerScore : s_.ComputerScore);
+    window_.setScoreLine(currentScoreLine());
+
+    std::string message{texts::WinPrefix};
+    message += word(winner);
+    {
+        const Announcing announcing(announcing_);
         window_.showMessage(message);
-
-        emptyBoard();
-        return;  // the emptied board holds no further line
     }
+
+    emptyBoard();  // the emptied board holds no further line
+    endRound(winner);
+}
+
+void Game::endRound(Cell winner)
+{
+    ++s_.RoundsPlayed;
+    if (againstComputer()) {
+        addRound(records_, winner == CellEmpty            ? RoundOutcome::Drawn
+                           : winner == options_.playerMark ? RoundOutcome::PlayerWon
+                                                           : RoundOutcome::ComputerWon);
+    }
+    const MatchScore score{s_.PlayerScore, s_.ComputerScore, s_.RoundsPlayed};
+    if (matchOver(options_.rule, options_.rounds, score)) {
+        endMatch();
+        return;
+    }
+    if (againstComputer())
+        window_.keepRecords(records_);
+}
+
+void Game::endMatch()
+{
+    const auto ahead = leader({s_.PlayerScore, s_.ComputerScore, s_.RoundsPlayed});
+    std::string message{
+        !ahead                         ? texts::MatchDrawn
+        : !againstComputer()           ? (*ahead == ScoreSide::Left ? texts::MatchWonByNoughts
+                                                                    : texts::MatchWonByCrosses)
+        : *ahead == ScoreSide::Left    ? texts::MatchWonByPlayer
+                                       : texts::MatchWonByComputer};
+    message += '\n';
+    message += currentScoreLine();
+
+    if (againstComputer()) {
+        addMatch(records_, ahead ? std::optional<bool>(*ahead == ScoreSide::Left) : std::nullopt);
+        window_.keepRecords(records_);  // kept before the message, in case the game is closed
+    }
+    {
+        const Announcing announcing(announcing_);
+        window_.showMessage(message);
+    }
+
+    s_.PlayerScore = 0;
+    s_.ComputerScore = 0;
+    s_.RoundsPlayed = 0;
+    window_.setScoreLine(currentScoreLine());
+}
+
+void Game::newMatch()
+{
+    if (announcing_)
+        return;
+    if (s_.RevealPending) {
+        s_.RevealPending = false;
+        window_.setRevealDelay(false);
+    }
+    s_.RetryCount = 0;
+    s_.PlayerScore = 0;
+    s_.ComputerScore = 0;
+    s_.RoundsPlayed = 0;
+    s_.NextMark = CellNought;
+    emptyBoard();  // also takes the unrevealed mark off the board
+    window_.setScoreLine(currentScoreLine());
+    window_.setBoardLocked(false);
+}
+
+bool Game::apply(const Options& options)
+{
+    if (announcing_ || !validate(options).empty())
+        return false;
+    if (options == options_)
+        return true;
+    options_ = options;
+    newMatch();
+    return true;
+}
+
+bool Game::setRecords(const Records& records)
+{
+    if (!validate(records).empty())
+        return false;
+    records_ = records;
+    return true;
+}
+
+void Game::resetRecords()
+{
+    records_ = {};
+    window_.keepRecords(records_);
 }
 
 void Game::ClearMas()
@@ -145,12 +270,10 @@ void Game::ClearMas()
 
 void Game::ClearLabel()
 {
-    for (int row = 1; row <= BoardSize; ++row)
-        for (int col = 1; col <= BoardSize; ++col)
-            window_.setCellCaption(row, col, {});
-    for (int row = 1; row <= BoardSize; ++row)
-        for (int col = 1; col <= BoardSize; ++col)
-            window_.setCellColour(row, col, MarkColour::WindowText);
+    for (const auto& [row, col] : AllSquares)
+        window_.setCellCaption(row, col, {});
+    for (const auto& [row, col] : AllSquares)
+        window_.setCellColour(row, col, MarkColour::WindowText);
 }
 
 void Game::emptyBoard()
@@ -161,11 +284,7 @@ void Game::emptyBoard()
 
 void Game::scanFreeCells()
 {
-    s_.FreeCellFound = false;
-    for (int row = 1; row <= BoardSize; ++row)
-        for (int col = 1; col <= BoardSize; ++col)
-            if (s_.Board(row, col) == CellEmpty)
-                s_.FreeCellFound = true;
+    s_.FreeCellFound = !s_.Board.isFull();
 }
 
 }  // namespace game

@@ -1,29 +1,23 @@
-// The game of noughts and crosses against the computer: its state, the
-// operations on it, and the two contracts the game is given from outside,
-// its window and its source of random numbers.
+// One game of noughts and crosses: the state, the rules that change it, and
+// the contract with its window. The game takes its inputs (a square chosen
+// by a person, the reveal tick, a new match, new options), refuses those it
+// does not expect, and tells the window what to show.
 #pragma once
 
-#include "Board.h"
+#include "CasualComputer.h"
 #include "Computer.h"
+#include "GameState.h"
+#include "Match.h"
+#include "Options.h"
+#include "PerfectComputer.h"
+#include "Records.h"
 
-#include <cstdint>
 #include <string>
 
 namespace game {
 
 // Font colour of a mark: normal, or red while a completed line is announced.
 enum class MarkColour { WindowText, Red };
-
-// The whole state of one game. A value-initialised state is a fresh game.
-struct GameState {
-    BoardGrid Board;
-    bool FreeCellFound = false;
-    std::int32_t MoveRow = 0;        // cell last drawn by the computer
-    std::int32_t MoveCol = 0;
-    std::int32_t RetryCount = 0;     // drawn empty cells turned down this turn
-    std::int32_t PlayerScore = 0;
-    std::int32_t ComputerScore = 0;
-};
 
 // What the game does to its window. Text is UTF-8.
 class WindowOps {
@@ -33,57 +27,92 @@ public:
     virtual void setCellCaption(int row, int col, const std::string& caption) = 0;
     virtual void setCellColour(int row, int col, MarkColour colour) = 0;
     virtual void setScoreLine(const std::string& line) = 0;
-    // A locked board takes no clicks and looks the same as an unlocked one.
+    // While locked the game takes no squares; the board looks the same.
     virtual void setBoardLocked(bool locked) = 0;
     // Starts or stops the one-second delay whose end calls Game::Timer1Timer.
     virtual void setRevealDelay(bool running) = 0;
     // Shows a modal message with a single OK button; returns once it is dismissed.
     virtual void showMessage(const std::string& text) = 0;
+    // The records changed at the end of a round or a match: keep them.
+    virtual void keepRecords(const Records& records) = 0;
 };
 
-// One game: the player's noughts against the computer's crosses, the rounds
-// following one another for as long as the object lives.
 class Game {
 public:
-    Game(WindowOps& window, RandomSource& random, const GameState& start = {});
+    Game(WindowOps& window, RandomSource& random, const GameState& start = {},
+         const Options& options = {});
+
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
 
     const GameState& state() const { return s_; }
+    const Options& options() const { return options_; }
+    const Records& records() const { return records_; }
+    // The score line for the current score and opponent.
+    std::string currentScoreLine() const;
+    // Whether a person may choose a square now (not during a pending reveal
+    // or an open message).
+    bool takesSquares() const;
 
-    // The player clicked cell (row, col).
+    // A person chose square (row, col), by mouse or key. Refused while the
+    // board is locked, on an occupied square and outside the board.
     void cellClick(int row, int col);
-    // The reveal delay ran out: show the computer's cross and give the board back.
+    // The reveal delay ran out: show the computer's mark and give the board
+    // back. Refused when no reveal is pending.
     void Timer1Timer();
+    // "Новая": cancels a pending reveal, empties the board, zeroes the score;
+    // the player opens.
+    void newMatch();
+    // The player accepted new options. Unchanged options change nothing;
+    // changed ones start a new match. Returns false, changing nothing, for
+    // options that do not validate.
+    bool apply(const Options& options);
+    // Starts from stored records (refused when they do not validate).
+    bool setRecords(const Records& records);
+    void resetRecords();
 
-    // The computer's turn: lock the board, end the round if the player's
-    // nought completed a line or filled the board, then draw cells until
-    // one is accepted, record the cross there and start the reveal delay.
+    // The computer's turn: lock the board, end the round if the person's
+    // mark completed a line or filled the board, then choose a square, put
+    // the computer's mark there and start the reveal delay.
     void randomX();
-    // Accepts or turns down the drawn empty cell (MoveRow, MoveCol);
-    // returns whether it was accepted.
+    // The casual computer's test of the drawn empty square (MoveRow,
+    // MoveCol); puts the computer's mark there when it is accepted.
     bool strat();
     // Announces and ends the round when three equal marks form a line.
     void Check();
+    // Empties the board array.
     void ClearMas();
+    // Empties the nine captions and gives them their normal colour.
     void ClearLabel();
-    // Sets FreeCellFound to whether any cell is empty.
+    // Sets FreeCellFound to whether any square is empty.
     void scanFreeCells();
 
 private:
-    void drawMove();
+    bool againstComputer() const { return options_.opponent != Opponent::SecondPlayer; }
+    Cell computerMark() const { return opponentOf(options_.playerMark); }
+    Computer& computer();
+    void placeComputerMark(Square square);
+    void twoPlayerMove(Square square);
     void emptyBoard();
+    // A round ended with a line of `winner`'s marks, or drawn (CellEmpty).
+    void endRound(Cell winner);
+    void endMatch();
 
     WindowOps& window_;
-    RandomSource& random_;
     GameState s_;
+    Options options_;
+    Records records_;
+    CasualComputer casual_;
+    PerfectComputer perfect_;
+    // True while a message of the game is open: nothing else is taken then.
+    bool announcing_ = false;
 };
-
-// Whether the computer takes the empty cell (row, col): always after ten
-// rejected cells, otherwise when the cell completes its row or its column
-// (two equal marks of either side), or, on a diagonal, when its two diagonal
-// partners are equal, both empty included.
-bool strategyAccepts(const BoardGrid& board, int row, int col, int retryCount);
 
 // "Вы 3 : 1 Компьютер"
 std::string scoreLine(int playerScore, int computerScore);
+// "Нолики 3 : 1 Крестики"
+std::string twoPlayersScoreLine(int noughtsScore, int crossesScore);
+// The mark's caption: "O", "X" or empty.
+std::string markCaption(std::int32_t cell);
 
 }  // namespace game

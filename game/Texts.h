@@ -1,4 +1,5 @@
-// Every text the player can see, in one place, as UTF-8.
+// Every text the game itself composes, as UTF-8. Window and menu captions
+// live with the windows.
 #pragma once
 
 #include <string_view>
@@ -6,48 +7,39 @@
 namespace texts {
 
 // Marks on the board.
-inline constexpr std::string_view PlayerMark = "O";
-inline constexpr std::string_view ComputerMark = "X";
+inline constexpr std::string_view NoughtMark = "O";
+inline constexpr std::string_view CrossMark = "X";
 
-// Round end.
+// Round end: "Выиграли " and the winning mark's word.
 inline constexpr std::string_view WinPrefix = "Выиграли ";
-inline constexpr std::string_view PlayerSide = "нолики";
-inline constexpr std::string_view ComputerSide = "крестики";
+inline constexpr std::string_view NoughtsWord = "нолики";
+inline constexpr std::string_view CrossesWord = "крестики";
 
-// Score line: ScorePrefix, player's wins, ScoreSeparator, computer's wins, ScoreSuffix.
+// Score line: prefix, left score, separator, right score, suffix.
 inline constexpr std::string_view ScorePrefix = "Вы ";
 inline constexpr std::string_view ScoreSeparator = " : ";
 inline constexpr std::string_view ScoreSuffix = " Компьютер";
+inline constexpr std::string_view TwoPlayersScorePrefix = "Нолики ";
+inline constexpr std::string_view TwoPlayersScoreSuffix = " Крестики";
 
-// Application and main window.
-inline constexpr std::string_view AppTitle = "Вельтиро";
-inline constexpr std::string_view MainCaption = "Вельтиро (v.0.8 beta)";
-inline constexpr std::string_view MenuGame = "Игра";
-inline constexpr std::string_view MenuNew = "Новая";
-inline constexpr std::string_view MenuRecords = "Рекорды";
-inline constexpr std::string_view MenuExit = "Выход";
-inline constexpr std::string_view MenuOptions = "Опции";
-inline constexpr std::string_view MenuSettings = "Настойки";
-inline constexpr std::string_view MenuPlayers = "Игроки";
-inline constexpr std::string_view MenuHelp = "Справка";
-inline constexpr std::string_view MenuAbout = "Об игре...";
-inline constexpr std::string_view MessageOk = "OK";
+// Match end: one of these sentences, a line break, then the final score line.
+inline constexpr std::string_view MatchWonByPlayer = "Матч окончен. Вы победили!";
+inline constexpr std::string_view MatchWonByComputer = "Матч окончен. Победил компьютер.";
+inline constexpr std::string_view MatchWonByNoughts = "Матч окончен. Победили нолики.";
+inline constexpr std::string_view MatchWonByCrosses = "Матч окончен. Победили крестики.";
+inline constexpr std::string_view MatchDrawn = "Матч окончен вничью.";
 
-// Options dialog.
-inline constexpr std::string_view OptionsCaption = "Настройки игры";
-inline constexpr std::string_view SideGroup = "Играть за ... ";
-inline constexpr std::string_view SideX = "X";
-inline constexpr std::string_view SideO = "O";
-inline constexpr std::string_view RoundsGroup = "Играть количество раундов ...";
-inline constexpr std::string_view RoundsAll = "Всего раундов играть";
-inline constexpr std::string_view RoundsLead = "До отрыва в ";
-inline constexpr std::string_view RoundsUpTo = "До";
-inline constexpr std::string_view OptionsOk = "OK";
-inline constexpr std::string_view OptionsCancel = "Отмена";
+// The number of rounds typed in the settings.
+inline constexpr std::string_view RoundsMissing = "Не указано число раундов. ";
+inline constexpr std::string_view RoundsNotANumber = "Число раундов должно быть целым числом. ";
+inline constexpr std::string_view RoundsOutOfRange = "Такое число раундов не подходит. ";
+inline constexpr std::string_view RoundsRange = "Введите целое число от 1 до 99.";
 
-// Printed on the terminal when the window cannot be opened.
-inline constexpr std::string_view NoDisplay =
-    "Вельтиро: не удалось открыть дисплей. Запустите игру в графическом сеансе "
-    "или под виртуальным дисплеем: xvfb-run veltiro";
+// Stored values that cannot be right.
+inline constexpr std::string_view BadSide = "Неизвестная сторона.";
+inline constexpr std::string_view BadOpponent = "Неизвестный соперник.";
+inline constexpr std::string_view BadRule = "Неизвестный вид матча.";
+inline constexpr std::string_view RecordsNegative = "В рекордах есть отрицательные числа.";
+inline constexpr std::string_view RecordsInconsistent = "Числа в рекордах не сходятся.";
 
 }  // namespace texts

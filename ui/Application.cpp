@@ -1,7 +1,6 @@
 #include "Application.h"
 
-#include "Look.h"
-#include "Texts.h"
+#include "Captions.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -10,7 +9,11 @@ namespace ui {
 
 void setUpApplication(QApplication& app)
 {
-    QApplication::setApplicationName(look::text(texts::AppTitle));
+    // Settings and data folders are named after these, so they stay ASCII.
+    QApplication::setOrganizationName("veltiro");
+    QApplication::setApplicationName("veltiro");
+    QApplication::setApplicationDisplayName(captions::text(captions::AppTitle));
+    QApplication::setApplicationVersion(QStringLiteral(VELTIRO_VERSION));
     QGuiApplication::setDesktopFileName("veltiro");
     app.setWindowIcon(QIcon(":/veltiro.png"));
 }

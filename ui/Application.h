@@ -1,12 +1,12 @@
-// What the application as a whole shows: its title and icon.
+// What the application as a whole shows and where it keeps its files.
 #pragma once
 
 class QApplication;
 
 namespace ui {
 
-// Gives the application its title, the caption of every message box of
-// the game, and its icon.
+// Gives the application its names (the plain "veltiro" for its files, the
+// title "Вельтиро" for message boxes), its version and its icon.
 void setUpApplication(QApplication& app);
 
 }  // namespace ui

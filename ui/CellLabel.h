@@ -1,5 +1,7 @@
-// A board cell: a label that reports a click, that is a left-button press
-// and release on the same cell.
+// A board square: a label that reports a click (a left-button press and
+// release on the same square), takes the keyboard focus, and draws a focus
+// frame while the player uses the keyboard. Its accessible name is its text
+// ("X", "O" or empty); its description says where it is.
 #pragma once
 
 #include <QLabel>
@@ -8,15 +10,27 @@ class CellLabel final : public QLabel {
     Q_OBJECT
 
 public:
-    using QLabel::QLabel;
+    CellLabel(int row, int col, QWidget* parent);
+
+    int row() const { return row_; }
+    int col() const { return col_; }
+    // Draws the focus frame when the square has the focus.
+    void setFocusFrameShown(bool shown);
 
 signals:
     void clicked();
+    void pressed();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    int row_;
+    int col_;
     bool pressed_ = false;
+    bool focusFrameShown_ = false;
 };

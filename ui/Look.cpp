@@ -1,5 +1,6 @@
 #include "Look.h"
 
+#include <QScreen>
 #include <QStringList>
 #include <QWidget>
 
@@ -19,7 +20,7 @@ QFont font(const QStringList& families, int pixelSize, QFont::Weight weight = QF
 
 QFont markFont()
 {
-    return font({"Arial Black", "Archivo Black", "DejaVu Sans", "Nimbus Sans"}, 37, QFont::Black);
+    return font({"Arial Black", "Lato", "Archivo Black", "DejaVu Sans", "Nimbus Sans"}, 37, QFont::Black);
 }
 
 QFont scoreFont()
@@ -40,16 +41,20 @@ void setColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour)
     widget.setPalette(palette);
 }
 
-void keepLookWhenDisabled(QWidget& widget)
+QPoint centredFramePosition(const QRect& area, const QSize& frameSize)
 {
-    QPalette palette = widget.palette();
-    for (int role = 0; role < QPalette::NColorRoles; ++role) {
-        const auto r = static_cast<QPalette::ColorRole>(role);
-        if (r == QPalette::NoRole)
-            continue;
-        palette.setColor(QPalette::Disabled, r, palette.color(QPalette::Active, r));
-    }
-    widget.setPalette(palette);
+    return {area.x() + (area.width() - frameSize.width()) / 2,
+            area.y() + (area.height() - frameSize.height()) / 2};
+}
+
+void centreOnScreen(QWidget& window)
+{
+    const QScreen* screen = window.screen();
+    if (!screen)
+        return;
+    // Before the window manager has framed the window, frameGeometry() is the
+    // bare window; move() places the frame's corner either way.
+    window.move(centredFramePosition(screen->availableGeometry(), window.frameGeometry().size()));
 }
 
 }  // namespace look

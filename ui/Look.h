@@ -4,19 +4,13 @@
 #include <QColor>
 #include <QFont>
 #include <QPalette>
-#include <QString>
-
-#include <string_view>
+#include <QMargins>
+#include <QPoint>
+#include <QRect>
 
 class QWidget;
 
 namespace look {
-
-// One of the game's UTF-8 texts as a QString.
-inline QString text(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 inline const QColor Black{0x00, 0x00, 0x00};
 inline const QColor White{0xFF, 0xFF, 0xFF};
@@ -26,16 +20,24 @@ inline const QColor MoneyGreen{0xC0, 0xDC, 0xC0};
 // Marks are drawn on white cells, so their normal colour is the classic
 // black window text whatever the desktop theme.
 inline const QColor WindowText = Black;
+// The keyboard focus frame on a square: dark blue, clear against the white
+// square, the black marks and the red line.
+inline const QColor FocusFrame{0x00, 0x50, 0xC8};
+inline constexpr int FocusFrameWidth = 3;
 
 // Fonts by pixel height, with free look-alikes where the first family is missing.
 QFont markFont();        // heavy sans for the "O" and "X"
 QFont scoreFont();       // Bookman for the score line
 QFont dialogFont();      // small sans for the options dialog
 
-// Sets a colour role for every state of the widget, so that a disabled
-// widget looks exactly like an enabled one.
+// Sets a colour role for every state of the widget.
 void setColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour);
-// Makes the widget's disabled look equal to its enabled look.
-void keepLookWhenDisabled(QWidget& widget);
+
+// Where a window whose frame is `frameSize` goes so that the frame sits in
+// the middle of `area`.
+QPoint centredFramePosition(const QRect& area, const QSize& frameSize);
+// Moves a top-level window so that its whole frame, title bar included, sits
+// in the middle of its screen's available area.
+void centreOnScreen(QWidget& window);
 
 }  // namespace look

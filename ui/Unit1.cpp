@@ -1,17 +1,18 @@
 #include "Unit1.h"
 
+#include "BoardView.h"
+#include "Captions.h"
 #include "CellLabel.h"
 #include "Look.h"
-#include "Texts.h"
+#include "Messages.h"
+#include "Players.h"
+#include "Stores.h"
 #include "Unit2.h"
 
 #include <QApplication>
-#include <QFrame>
 #include <QLayout>
 #include <QMenuBar>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 
 #include <chrono>
@@ -21,17 +22,25 @@ namespace {
 constexpr QSize ClientSize{288, 321};
 constexpr QRect BoardGeometry{8, 8, 273, 273};
 constexpr QRect ScoreGeometry{8, 296, 273, 25};
-constexpr int CellSide = 80;
-constexpr std::array CellLeft{9, 97, 186};
-constexpr std::array CellTop{9, 97, 185};
 constexpr std::chrono::milliseconds RevealDelay{1000};
+
+// The platform's keys for a standard command, or `fallback` where the
+// platform has none (there is no standard quit key on some).
+QList<QKeySequence> standardKeys(QKeySequence::StandardKey key, const QKeySequence& fallback)
+{
+    QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    if (keys.isEmpty())
+        keys << fallback;
+    return keys;
+}
 
 }  // namespace
 
-TForm1::TForm1(game::RandomSource& random, QWidget* parent)
-    : QMainWindow(parent), game_(*this, random)
+TForm1::TForm1(game::RandomSource& random, ui::SettingsStore* settings,
+               ui::RecordsStore* records, QWidget* parent)
+    : QMainWindow(parent), settings_(settings), records_(records), game_(*this, random)
 {
-    setWindowTitle(look::text(texts::MainCaption));
+    setWindowTitle(captions::text(captions::MainCaption));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
 
@@ -41,7 +50,7 @@ TForm1::TForm1(game::RandomSource& random, QWidget* parent)
     look::setColour(*client, QPalette::Window, look::Black);
     setCentralWidget(client);
 
-    count = new QLabel(look::text(game::scoreLine(0, 0)), client);
+    count = new QLabel(client);
     count->setObjectName("count");
     count->setGeometry(ScoreGeometry);
     count->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -54,46 +63,43 @@ TForm1::TForm1(game::RandomSource& random, QWidget* parent)
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(RevealDelay);
     Timer1->setSingleShot(true);
+    Timer1->setTimerType(Qt::PreciseTimer);  // a coarse timer may be 50 ms off
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
 
     buildMenu();
 
+    if (records_)
+        game_.setRecords(records_->load());
+    if (settings_)
+        game_.apply(settings_->load());
+    count->setText(QString::fromStdString(game_.currentScoreLine()));
+
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
-    if (const QScreen* desktop = screen())
-        move(desktop->availableGeometry().center() - rect().center());
+    look::centreOnScreen(*this);
 }
 
 void TForm1::buildBoard(QWidget& client)
 {
-    Panel1 = new QFrame(&client);
-    Panel1->setObjectName("Panel1");
+    Panel1 = new BoardView(&client);
     Panel1->setGeometry(BoardGeometry);
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel1->setLineWidth(1);
-    Panel1->setAutoFillBackground(true);
-    look::setColour(*Panel1, QPalette::Window, look::Black);
-    look::keepLookWhenDisabled(*Panel1);
-
-    for (int row = 1; row <= game::BoardSize; ++row) {
-        for (int col = 1; col <= game::BoardSize; ++col) {
-            const QString name = QString::number(row * 10 + col);
-            auto* label = new CellLabel(Panel1);
-            label->setObjectName("l" + name);
-            label->setAccessibleName(name);
-            label->setGeometry(CellLeft.at(static_cast<std::size_t>(col - 1)),
-                               CellTop.at(static_cast<std::size_t>(row - 1)), CellSide, CellSide);
-            label->setAlignment(Qt::AlignCenter);
-            label->setLayoutDirection(Qt::LeftToRight);
-            label->setFont(look::markFont());
-            label->setAutoFillBackground(true);
-            look::setColour(*label, QPalette::Window, look::White);
-            look::setColour(*label, QPalette::WindowText, look::WindowText);
-            const CellBinding binding = cellBinding(row, col);
-            this->*binding.label = label;
-            connect(label, &CellLabel::clicked, this, binding.click);
-        }
-    }
+    l11 = &Panel1->cell(1, 1);
+    l12 = &Panel1->cell(1, 2);
+    l13 = &Panel1->cell(1, 3);
+    l21 = &Panel1->cell(2, 1);
+    l22 = &Panel1->cell(2, 2);
+    l23 = &Panel1->cell(2, 3);
+    l31 = &Panel1->cell(3, 1);
+    l32 = &Panel1->cell(3, 2);
+    l33 = &Panel1->cell(3, 3);
+    const std::array<std::pair<CellLabel*, void (TForm1::*)()>, 9> clicks{{
+        {l11, &TForm1::l11Click}, {l12, &TForm1::l12Click}, {l13, &TForm1::l13Click},
+        {l21, &TForm1::l21Click}, {l22, &TForm1::l22Click}, {l23, &TForm1::l23Click},
+        {l31, &TForm1::l31Click}, {l32, &TForm1::l32Click}, {l33, &TForm1::l33Click},
+    }};
+    for (const auto& [label, click] : clicks)
+        connect(label, &CellLabel::clicked, this, click);
+    connect(Panel1, &BoardView::squareChosen, this, &TForm1::choose);
 }
 
 void TForm1::buildMenu()
@@ -102,28 +108,39 @@ void TForm1::buildMenu()
     MainMenu1->setObjectName("MainMenu1");
 
     const auto menu = [this](const char* name, std::string_view caption) {
-        QMenu* item = MainMenu1->addMenu(look::text(caption));
+        QMenu* item = MainMenu1->addMenu(captions::text(caption));
         item->setObjectName(name);
         item->menuAction()->setObjectName(name);
         return item;
     };
-    const auto action = [](QMenu* under, const char* name, std::string_view caption) {
-        QAction* item = under->addAction(look::text(caption));
+    const auto action = [this](QMenu* under, const char* name, std::string_view caption,
+                               void (TForm1::*handler)(), const QList<QKeySequence>& keys = {}) {
+        QAction* item = under->addAction(captions::text(caption));
         item->setObjectName(name);
+        item->setShortcuts(keys);
+        connect(item, &QAction::triggered, this, handler);
         return item;
     };
 
-    A1 = menu("A1", texts::MenuGame);
-    N1 = action(A1, "N1", texts::MenuNew);
-    N2 = action(A1, "N2", texts::MenuRecords);
-    N3 = action(A1, "N3", texts::MenuExit);
-    N4 = menu("N4", texts::MenuOptions);
-    N5 = action(N4, "N5", texts::MenuSettings);
-    N6 = action(N4, "N6", texts::MenuPlayers);
-    N7 = menu("N7", texts::MenuHelp);
-    N8 = action(N7, "N8", texts::MenuAbout);
+    A1 = menu("A1", captions::MenuGame);
+    N1 = action(A1, "N1", captions::MenuNew, &TForm1::N1Click,
+                standardKeys(QKeySequence::New, Qt::CTRL | Qt::Key_N));
+    N2 = action(A1, "N2", captions::MenuRecords, &TForm1::N2Click);
+    N3 = action(A1, "N3", captions::MenuExit, &TForm1::N3Click,
+                standardKeys(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q));
+    N4 = menu("N4", captions::MenuOptions);
+    N5 = action(N4, "N5", captions::MenuSettings, &TForm1::N5Click);
+    N6 = action(N4, "N6", captions::MenuPlayers, &TForm1::N6Click);
+    N7 = menu("N7", captions::MenuHelp);
+    N8 = action(N7, "N8", captions::MenuAbout, &TForm1::N8Click,
+                standardKeys(QKeySequence::HelpContents, Qt::Key_F1));
 
-    connect(N5, &QAction::triggered, this, &TForm1::N5Click);
+    // F10 opens the menu bar, as in other desktop programs.
+    auto* openMenu = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(openMenu, &QShortcut::activated, this, [this] {
+        MainMenu1->setFocus(Qt::ShortcutFocusReason);
+        MainMenu1->setActiveAction(A1->menuAction());
+    });
 }
 
 void TForm1::setOptions(TOptions* options)
@@ -131,51 +148,125 @@ void TForm1::setOptions(TOptions* options)
     options_ = options;
 }
 
-void TForm1::l11Click() { game_.cellClick(1, 1); }
-void TForm1::l12Click() { game_.cellClick(1, 2); }
-void TForm1::l13Click() { game_.cellClick(1, 3); }
-void TForm1::l21Click() { game_.cellClick(2, 1); }
-void TForm1::l22Click() { game_.cellClick(2, 2); }
-void TForm1::l23Click() { game_.cellClick(2, 3); }
-void TForm1::l31Click() { game_.cellClick(3, 1); }
-void TForm1::l32Click() { game_.cellClick(3, 2); }
-void TForm1::l33Click() { game_.cellClick(3, 3); }
+bool TForm1::boardLocked() const
+{
+    return Panel1->isLocked();
+}
+
+void TForm1::choose(int row, int col)
+{
+    game_.cellClick(row, col);
+}
+
+void TForm1::l11Click() { choose(1, 1); }
+void TForm1::l12Click() { choose(1, 2); }
+void TForm1::l13Click() { choose(1, 3); }
+void TForm1::l21Click() { choose(2, 1); }
+void TForm1::l22Click() { choose(2, 2); }
+void TForm1::l23Click() { choose(2, 3); }
+void TForm1::l31Click() { choose(3, 1); }
+void TForm1::l32Click() { choose(3, 2); }
+void TForm1::l33Click() { choose(3, 3); }
 
 void TForm1::Timer1Timer()
 {
     game_.Timer1Timer();
 }
 
-void TForm1::N5Click()
+void TForm1::N1Click()
 {
-    if (options_)
-        options_->exec();
+    game_.newMatch();
 }
 
-TForm1::CellBinding TForm1::cellBinding(int row, int col)
+void TForm1::N2Click()
 {
-    static constexpr std::array<std::array<CellBinding, 3>, 3> Bindings{{
-        {{{&TForm1::l11, &TForm1::l11Click},
-          {&TForm1::l12, &TForm1::l12Click},
-          {&TForm1::l13, &TForm1::l13Click}}},
-        {{{&TForm1::l21, &TForm1::l21Click},
-          {&TForm1::l22, &TForm1::l22Click},
-          {&TForm1::l23, &TForm1::l23Click}}},
-        {{{&TForm1::l31, &TForm1::l31Click},
-          {&TForm1::l32, &TForm1::l32Click},
-          {&TForm1::l33, &TForm1::l33Click}}},
-    }};
-    return Bindings.at(static_cast<std::size_t>(row - 1)).at(static_cast<std::size_t>(col - 1));
+    const int chosen = messages::choose(
+        this, captions::recordsText(game_.records()),
+        {captions::text(captions::Ok), captions::text(captions::RecordsReset)}, 0, 0);
+    if (chosen == 1 && messages::confirm(this, captions::text(captions::RecordsResetQuestion),
+                                         captions::text(captions::RecordsReset)))
+        game_.resetRecords();
+}
+
+void TForm1::N3Click()
+{
+    close();
+}
+
+void TForm1::N5Click()
+{
+    if (!options_)
+        return;
+    if (const auto chosen = options_->ask(game_.options()))
+        applyOptions(*chosen);
+}
+
+void TForm1::N6Click()
+{
+    TPlayers players(this);
+    if (const auto opponent = players.ask(game_.options().opponent)) {
+        game::Options options = game_.options();
+        options.opponent = *opponent;
+        applyOptions(options);
+    }
+}
+
+void TForm1::N8Click()
+{
+    messages::inform(this, captions::aboutText(QApplication::applicationVersion()));
+}
+
+void TForm1::applyOptions(const game::Options& options)
+{
+    const bool changed = options != game_.options();
+    if (!game_.apply(options) || !changed)
+        return;
+    if (settings_)
+        settings_->save(options);
+    reportStoreProblems();
+}
+
+void TForm1::reportStoreProblems()
+{
+    QStringList problems;
+    if (settings_)
+        problems << settings_->take();
+    if (records_)
+        problems << records_->take();
+    for (const QString& problem : problems)
+        messages::inform(this, problem);
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (shownOnce_)
+        return;
+    shownOnce_ = true;
+    look::centreOnScreen(*this);  // now that the menu bar has its height
+    // Problems found while loading are told once the window is there.
+    QTimer::singleShot(0, this, &TForm1::reportStoreProblems);
+}
+
+void TForm1::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    // The window manager's frame is known only once the window is mapped:
+    // centre the whole frame then, once.
+    if (!frameCentred_ && isVisible() && frameGeometry().size() != size()) {
+        frameCentred_ = true;
+        look::centreOnScreen(*this);
+    }
 }
 
 CellLabel& TForm1::cell(int row, int col) const
 {
-    return *(this->*cellBinding(row, col).label);
+    return Panel1->cell(row, col);
 }
 
 void TForm1::setCellCaption(int row, int col, const std::string& caption)
 {
-    cell(row, col).setText(look::text(caption));
+    cell(row, col).setText(QString::fromStdString(caption));
 }
 
 void TForm1::setCellColour(int row, int col, game::MarkColour colour)
@@ -186,12 +277,12 @@ void TForm1::setCellColour(int row, int col, game::MarkColour colour)
 
 void TForm1::setScoreLine(const std::string& line)
 {
-    count->setText(look::text(line));
+    count->setText(QString::fromStdString(line));
 }
 
 void TForm1::setBoardLocked(bool locked)
 {
-    Panel1->setEnabled(!locked);
+    Panel1->setLocked(locked);
 }
 
 void TForm1::setRevealDelay(bool running)
@@ -204,9 +295,13 @@ void TForm1::setRevealDelay(bool running)
 
 void TForm1::showMessage(const std::string& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), look::text(text),
-                    QMessageBox::Ok, this);
-    box.setObjectName("message");
-    box.button(QMessageBox::Ok)->setText(look::text(texts::MessageOk));
-    box.exec();
+    messages::inform(this, QString::fromStdString(text));
+}
+
+void TForm1::keepRecords(const game::Records& records)
+{
+    if (!records_)
+        return;
+    records_->save(records);
+    reportStoreProblems();
 }

@@ -1,12 +1,18 @@
-// The options dialog: a choice of side and of match length. Nothing in the
-// game reads it yet; it keeps what the player last chose.
+// The options dialog: the player's side and the rule that ends a match.
+// It opens showing the options in force and gives back new ones only when
+// the player accepts them.
 #pragma once
 
+#include "Options.h"
+
 #include <QDialog>
+
+#include <optional>
 
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 
 class TOptions final : public QDialog {
     Q_OBJECT
@@ -14,10 +20,25 @@ class TOptions final : public QDialog {
 public:
     explicit TOptions(QWidget* parent = nullptr);
 
+    // Shows `inForce` and waits; returns the options chosen when the player
+    // accepts with OK, nothing when the dialog is cancelled or closed.
+    std::optional<game::Options> ask(const game::Options& inForce);
+
 private:
+    void display(const game::Options& options);
+    // OK: checks the number of rounds; a bad one is explained and the dialog stays open.
+    void OKClick();
+    // "Сбросить": back to the game as it was first made, noughts and endless rounds.
+    void ResetClick();
+    QRadioButton* checkedIn(const QGroupBox& group) const;
+
     QGroupBox* GroupXO = nullptr;
     QGroupBox* KolRounds = nullptr;
     QLineEdit* kolR = nullptr;
     QPushButton* OK = nullptr;
     QPushButton* Cancel = nullptr;
+    QPushButton* Reset = nullptr;
+
+    game::Options inForce_;
+    std::optional<game::Options> chosen_;
 };

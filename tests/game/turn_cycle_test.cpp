@@ -97,11 +97,12 @@ TEST(Timer1Timer, RevealsTheCrossAndGivesTheBoardBack)
     EXPECT_EQ(f.game.state().Board, board("O.. .X. ..."));
 }
 
-TEST(Timer1Timer, WithoutAMoveWritesNoCaption)
+TEST(Timer1Timer, WithoutAPendingRevealDoesNothing)
 {
-    Fixture f;
+    Fixture f(stateWith("O.. .X. ..."));
     f.game.Timer1Timer();
-    EXPECT_EQ(f.window.log, (std::vector<std::string>{"delay off", "unlock"}));
+    EXPECT_TRUE(f.window.log.empty());
+    EXPECT_EQ(f.game.state().Board, board("O.. .X. ..."));
 }
 
 TEST(TurnCycle, PlayersWinIsAnnouncedAndTheComputerOpensTheNextRound)

@@ -20,6 +20,9 @@ struct FakeWindow final : game::WindowOps {
     bool locked = false;
     bool delayRunning = false;
     std::vector<std::string> messages;
+    // The records last handed over for keeping, and how often they were.
+    game::Records records;
+    int recordsKept = 0;
     // Every call, in order, e.g. "caption 1 2 O", "colour 2 2 red", "lock".
     std::vector<std::string> log;
     // Runs while a message is open, before it is dismissed.
@@ -79,6 +82,11 @@ struct FakeWindow final : game::WindowOps {
         log.push_back("message " + text);
         if (whileMessageOpen)
             whileMessageOpen(text);
+    }
+    void keepRecords(const game::Records& kept) override
+    {
+        records = kept;
+        ++recordsKept;
     }
 
 private:

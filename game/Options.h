@@ -1,0 +1,52 @@
+// What the player chose in the settings: the side, the opponent and the
+// rule that ends a match. A value-initialised Options is the game as it was
+// first made: noughts against the casual computer, rounds without end.
+#pragma once
+
+#include "Board.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace game {
+
+enum class Opponent {
+    Computer,         // draws at random and completes lines
+    PerfectComputer,  // never makes a mistake
+    SecondPlayer,     // two people at one board
+};
+
+enum class MatchRule {
+    Endless,      // rounds go on until the program is closed
+    TotalRounds,  // the match is N rounds long, draws included
+    Lead,         // it ends when one side leads by N won rounds
+    FirstTo,      // it ends when one side has won N rounds
+};
+
+inline constexpr int MinRounds = 1;
+inline constexpr int MaxRounds = 99;
+
+struct Options {
+    Cell playerMark = CellNought;  // the player's mark against the computer
+    Opponent opponent = Opponent::Computer;
+    MatchRule rule = MatchRule::Endless;
+    int rounds = 0;  // N of the rule; 0 with Endless
+
+    friend bool operator==(const Options&, const Options&) = default;
+};
+
+// Why these options cannot be played, as a sentence for the player; empty
+// when they can.
+std::string validate(const Options& options);
+
+// The number of rounds the player typed: a whole number from MinRounds to
+// MaxRounds, spaces around it allowed. Holds either the number or, when the
+// text is not such a number, the reason as a sentence for the player.
+struct RoundsInput {
+    std::optional<int> rounds;
+    std::string problem;
+};
+RoundsInput parseRounds(std::string_view typed);
+
+}  // namespace game

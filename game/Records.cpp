@@ -1,0 +1,50 @@
+#include "Records.h"
+
+#include "Texts.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace game {
+
+void addRound(Records& records, RoundOutcome outcome)
+{
+    ++records.roundsPlayed;
+    switch (outcome) {
+    case RoundOutcome::PlayerWon:
+        ++records.playerWins;
+        ++records.currentRun;
+        records.longestRun = std::max(records.longestRun, records.currentRun);
+        return;
+    case RoundOutcome::ComputerWon:
+        ++records.computerWins;
+        break;
+    case RoundOutcome::Drawn:
+        ++records.draws;
+        break;
+    }
+    records.currentRun = 0;
+}
+
+void addMatch(Records& records, std::optional<bool> playerWon)
+{
+    if (!playerWon)
+        return;
+    ++(*playerWon ? records.matchesWon : records.matchesLost);
+}
+
+std::string validate(const Records& r)
+{
+    for (const int count : {r.roundsPlayed, r.playerWins, r.computerWins, r.draws, r.longestRun,
+                            r.currentRun, r.matchesWon, r.matchesLost})
+        if (count < 0)
+            return std::string{texts::RecordsNegative};
+    // Sums in 64 bits, so that huge stored counts cannot overflow.
+    const long long outcomes = static_cast<long long>(r.playerWins) + r.computerWins + r.draws;
+    if (outcomes != r.roundsPlayed || r.currentRun > r.longestRun ||
+        r.longestRun > r.playerWins)
+        return std::string{texts::RecordsInconsistent};
+    return {};
+}
+
+}  // namespace game

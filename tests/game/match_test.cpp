@@ -1,0 +1,314 @@
+// Options, match rules, the side swap, two players, "Новая", refused input
+// and the records, through the game core with a recording window.
+#include "Boards.h"
+#include "FakeWindow.h"
+#include "Game.h"
+#include "ScriptedRandom.h"
+
+#include <gtest/gtest.h>
+
+using game::Game;
+using game::GameState;
+using game::MatchRule;
+using game::Opponent;
+using game::Options;
+using testing_support::board;
+using testing_support::FakeWindow;
+using testing_support::ScriptedRandom;
+using testing_support::stateWith;
+
+namespace {
+
+struct Fixture {
+    explicit Fixture(const Options& options = {}, const GameState& start = {})
+        : game(window, random, start, options)
+    {
+        window.show(start.Board);
+    }
+
+    // Plays the moves of a two-player round, square by square.
+    void play(std::initializer_list<game::Square> squares)
+    {
+        for (const auto& [row, col] : squares)
+            game.cellClick(row, col);
+    }
+
+    FakeWindow window;
+    ScriptedRandom random;
+    Game game;
+};
+
+Options twoPlayers(MatchRule rule = MatchRule::Endless, int rounds = 0)
+{
+    return {game::CellNought, Opponent::SecondPlayer, rule, rounds};
+}
+
+// Noughts win row 1 (noughts to move), crosses win row 1 (crosses to move),
+// and a drawn board, each as a two-player round.
+const std::initializer_list<game::Square> NoughtsWinRow1{{1, 1}, {2, 1}, {1, 2}, {2, 2}, {1, 3}};
+const std::initializer_list<game::Square> Draw{{1, 1}, {2, 2}, {3, 3}, {1, 2}, {1, 3},
+                                               {3, 1}, {2, 1}, {2, 3}, {3, 2}};
+
+}  // namespace
+
+TEST(Options, RoundsTypedByThePlayer)
+{
+    struct Case {
+        const char* typed;
+        int rounds;  // 0: refused
+    };
+    for (const Case c : {Case{"1", 1}, Case{"99", 99}, Case{" 7 ", 7}, Case{"007", 7},
+                         Case{"", 0}, Case{"   ", 0}, Case{"abc", 0}, Case{"3a", 0},
+                         Case{"0", 0}, Case{"-5", 0}, Case{"100", 0}, Case{"2.5", 0},
+                         Case{"99999999999999999999", 0}, Case{"+4", 0}}) {
+        const game::RoundsInput input = game::parseRounds(c.typed);
+        SCOPED_TRACE(std::string("typed \"") + c.typed + "\"");
+        EXPECT_EQ(input.rounds.value_or(0), c.rounds);
+        if (c.rounds == 0) {
+            EXPECT_NE(input.problem.find("от 1 до 99"), std::string::npos) << input.problem;
+        }
+    }
+}
+
+TEST(Options, ValidateNamesWhatIsWrong)
+{
+    EXPECT_EQ(game::validate(Options{}), "");
+    EXPECT_NE(game::validate(Options{game::CellNought, Opponent::Computer, MatchRule::Lead, 0}), "");
+    EXPECT_NE(game::validate(Options{game::CellNought, Opponent::Computer, MatchRule::FirstTo, 100}),
+              "");
+    EXPECT_NE(game::validate(Options{game::CellEmpty, Opponent::Computer, MatchRule::Endless, 0}),
+              "");
+    EXPECT_NE(game::validate(Options{game::CellNought, static_cast<Opponent>(7),
+                                     MatchRule::Endless, 0}),
+              "");
+}
+
+TEST(Match, EndsExactlyWhenTheRuleSays)
+{
+    // Rounds as seen by the score: 'N' the noughts win, 'X' the crosses, '-' a draw.
+    struct Case {
+        MatchRule rule;
+        int rounds;
+        const char* played;
+        int endsAfter;  // rounds played when the match ends, 0 if it does not
+        const char* message;
+    };
+    const Case cases[] = {
+        {MatchRule::TotalRounds, 3, "N-X", 3, "Матч окончен вничью.\nНолики 1 : 1 Крестики"},
+        {MatchRule::TotalRounds, 2, "NN", 2, "Матч окончен. Победили нолики.\nНолики 2 : 0 Крестики"},
+        {MatchRule::TotalRounds, 1, "-", 1, "Матч окончен вничью.\nНолики 0 : 0 Крестики"},
+        {MatchRule::Lead, 2, "NXNXXX", 6, "Матч окончен. Победили крестики.\nНолики 2 : 4 Крестики"},
+        {MatchRule::Lead, 2, "N-N", 3, "Матч окончен. Победили нолики.\nНолики 2 : 0 Крестики"},
+        {MatchRule::Lead, 1, "---", 0, ""},
+        {MatchRule::FirstTo, 2, "XN-N", 4, "Матч окончен. Победили нолики.\nНолики 2 : 1 Крестики"},
+        {MatchRule::FirstTo, 3, "XXNN", 0, ""},
+        {MatchRule::Endless, 0, "NNNNNN", 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.played) + " to " + std::to_string(c.rounds));
+        Fixture f(twoPlayers(c.rule, c.rounds));
+        int played = 0;
+        for (const char outcome : std::string_view(c.played)) {
+            // Whoever is to move wins or both fill the board: set the board up
+            // so that the wanted side completes row 1.
+            const game::Cell winner = outcome == 'N' ? game::CellNought : game::CellCross;
+            if (outcome == '-') {
+                f.play(Draw);
+            } else {
+                if (f.game.state().NextMark != winner)
+                    f.play({{3, 3}});  // the other side's move first
+                f.play({{1, 1}, {2, 1}, {1, 2}, {2, 2}, {1, 3}});
+            }
+            ++played;
+            ASSERT_TRUE(f.game.state().Board.isEmpty()) << "round " << played << " did not end";
+            const bool ended = f.game.state().RoundsPlayed == 0;
+            if (played == c.endsAfter) {
+                ASSERT_TRUE(ended);
+                EXPECT_EQ(f.window.messages.back(), c.message);
+                EXPECT_EQ(f.window.score, "Нолики 0 : 0 Крестики");
+            } else {
+                ASSERT_FALSE(ended) << "ended after " << played;
+            }
+        }
+    }
+}
+
+TEST(Match, AgainstTheComputerTheMessageSaysWhoWonAndTheRecordsCountIt)
+{
+    // First to 1: the player's nought completes row 1 and wins the match.
+    GameState start = stateWith("OO. XX. ...");
+    Fixture f({game::CellNought, Opponent::Computer, MatchRule::FirstTo, 1}, start);
+    f.random.add({{2, 2}});
+
+    f.game.cellClick(1, 3);
+
+    EXPECT_EQ(f.window.messages, (std::vector<std::string>{
+                                     "Выиграли нолики",
+                                     "Матч окончен. Вы победили!\nВы 1 : 0 Компьютер"}));
+    EXPECT_EQ(f.window.score, "Вы 0 : 0 Компьютер");
+    EXPECT_EQ(f.game.records().matchesWon, 1);
+    EXPECT_EQ(f.game.records().playerWins, 1);
+    EXPECT_EQ(f.window.records, f.game.records());
+    EXPECT_EQ(f.game.state().Board, board("... .X. ..."));  // and the computer opens
+}
+
+TEST(SideSwap, ThePlayerPlaysCrossesAndTheWordsFollowTheMark)
+{
+    Fixture f({game::CellCross, Opponent::Computer, MatchRule::Endless, 0},
+              stateWith("XX. OO. ..."));
+    f.random.add({{3, 3}});
+
+    f.game.cellClick(1, 3);  // the player's cross completes row 1
+
+    EXPECT_EQ(f.window.log.front(), "caption 1 3 X");
+    EXPECT_EQ(f.window.messages, std::vector<std::string>{"Выиграли крестики"});
+    EXPECT_EQ(f.window.score, "Вы 1 : 0 Компьютер");
+    EXPECT_EQ(f.game.state().Board, board("... ... ..O"));  // the computer plays noughts
+    f.game.Timer1Timer();
+    EXPECT_EQ(f.window.caption(3, 3), "O");
+}
+
+TEST(SideSwap, TheComputersNoughtsWinForTheComputer)
+{
+    Fixture f({game::CellCross, Opponent::Computer, MatchRule::Endless, 0},
+              stateWith("OO. XX. ..X"));
+    f.random.add({{1, 3}});
+    f.game.cellClick(3, 1);
+    f.game.Timer1Timer();
+    EXPECT_EQ(f.window.messages, std::vector<std::string>{"Выиграли нолики"});
+    EXPECT_EQ(f.window.score, "Вы 0 : 1 Компьютер");
+}
+
+TEST(NinthMark, ThatCompletesALineIsAnnouncedNotClearedAsAFullBoard)
+{
+    // The player's ninth mark completes column 1.
+    Fixture player(Options{}, stateWith("OXO OXX .OX"));
+    player.random.add({{2, 2}});
+    player.game.cellClick(3, 1);
+    EXPECT_EQ(player.window.messages, std::vector<std::string>{"Выиграли нолики"});
+    EXPECT_EQ(player.game.state().PlayerScore, 1);
+
+    // The computer's ninth mark completes the main diagonal.
+    Fixture reveal(Options{}, stateWith("XOO OX. OX."));
+    reveal.random.add({{3, 3}});
+    reveal.game.cellClick(2, 3);  // eighth mark; the computer takes the ninth square
+    reveal.game.Timer1Timer();
+    EXPECT_EQ(reveal.window.messages, std::vector<std::string>{"Выиграли крестики"});
+    EXPECT_EQ(reveal.game.state().ComputerScore, 1);
+}
+
+TEST(Refusal, NoSquareIsTakenWhileARevealIsPendingOrAMessageIsOpen)
+{
+    Fixture f(Options{}, stateWith("OO. XX. ..."));
+    f.random.add({{2, 2}});
+    for (int i = 0; i < 11; ++i)
+        f.random.add({{3, 3}});  // turned down ten times, then taken
+    int takenDuringMessage = 0;
+    f.window.whileMessageOpen = [&](const std::string&) {
+        f.game.cellClick(3, 1);
+        f.game.newMatch();
+        f.game.Timer1Timer();
+        takenDuringMessage += f.game.state().Board(3, 1) != game::CellEmpty ? 1 : 0;
+    };
+    f.game.cellClick(1, 3);  // wins; the computer opens at the centre
+    EXPECT_EQ(takenDuringMessage, 0);
+    EXPECT_EQ(f.game.state().PlayerScore, 1);
+    ASSERT_TRUE(f.game.state().RevealPending);
+
+    const auto before = f.game.state().Board;
+    f.game.cellClick(1, 1);  // a key or click during the pending reveal
+    EXPECT_EQ(f.game.state().Board, before);
+    EXPECT_FALSE(f.game.takesSquares());
+
+    f.game.Timer1Timer();
+    f.game.cellClick(1, 1);  // now it counts, and nothing earlier was queued
+    EXPECT_EQ(f.game.state().Board, board("O.. .X. ..X"));
+    f.game.cellClick(0, 4);  // off the board
+    EXPECT_EQ(f.game.state().Board, board("O.. .X. ..X"));
+}
+
+TEST(NewMatch, CancelsAPendingRevealAndZeroesTheScore)
+{
+    GameState start = stateWith("OO. XX. ...");
+    start.PlayerScore = 3;
+    start.ComputerScore = 2;
+    start.RoundsPlayed = 6;
+    Fixture f(Options{}, start);
+    f.random.add({{2, 3}});
+    f.game.cellClick(3, 3);
+    ASSERT_TRUE(f.window.delayRunning);
+
+    f.game.newMatch();
+
+    EXPECT_FALSE(f.window.delayRunning);
+    EXPECT_FALSE(f.window.locked);
+    EXPECT_TRUE(f.game.state().Board.isEmpty());  // the unrevealed cross is gone too
+    EXPECT_EQ(f.window.caption(3, 3), "");
+    EXPECT_EQ(f.window.score, "Вы 0 : 0 Компьютер");
+    EXPECT_EQ(f.game.state().RoundsPlayed, 0);
+    f.game.Timer1Timer();  // a tick already on its way changes nothing
+    EXPECT_EQ(f.window.caption(2, 3), "");
+    f.random.add({{2, 2}});
+    f.game.cellClick(1, 1);  // the player opens
+    EXPECT_EQ(f.game.state().Board, board("O.. .X. ..."));
+}
+
+TEST(Apply, UnchangedOptionsChangeNothingAndChangedOnesStartANewMatch)
+{
+    GameState start = stateWith("O.. .X. ...");
+    start.PlayerScore = 2;
+    Fixture f(Options{}, start);
+
+    EXPECT_TRUE(f.game.apply(Options{}));
+    EXPECT_TRUE(f.window.log.empty());
+    EXPECT_FALSE(f.game.apply({game::CellNought, Opponent::Computer, MatchRule::Lead, 0}));
+    EXPECT_TRUE(f.window.log.empty());
+
+    EXPECT_TRUE(f.game.apply(twoPlayers()));
+    EXPECT_TRUE(f.game.state().Board.isEmpty());
+    EXPECT_EQ(f.window.score, "Нолики 0 : 0 Крестики");
+}
+
+TEST(TwoPlayers, MarksAlternateAlsoAcrossRoundsWithNoDelayAndNoRecords)
+{
+    Fixture f(twoPlayers());
+    f.play({{2, 2}});
+    EXPECT_EQ(f.window.caption(2, 2), "O");
+    EXPECT_FALSE(f.window.locked);
+    EXPECT_FALSE(f.window.delayRunning);
+    f.play({{1, 1}});
+    EXPECT_EQ(f.window.caption(1, 1), "X");
+    f.play({{1, 1}});  // occupied: still the noughts' turn
+    EXPECT_EQ(f.game.state().NextMark, game::CellNought);
+
+    f.game.newMatch();
+    f.play(NoughtsWinRow1);  // the noughts made the last move...
+    EXPECT_EQ(f.window.messages, std::vector<std::string>{"Выиграли нолики"});
+    EXPECT_EQ(f.window.score, "Нолики 1 : 0 Крестики");
+    f.play({{2, 2}});  // ...so the crosses open the next round
+    EXPECT_EQ(f.window.caption(2, 2), "X");
+    EXPECT_EQ(f.random.reseeds(), 0);
+    EXPECT_EQ(f.window.recordsKept, 0);
+    EXPECT_EQ(f.game.records(), game::Records{});
+}
+
+TEST(Records, CountRoundsRunsAndMatchesAgainstTheComputer)
+{
+    game::Records r;
+    using game::RoundOutcome;
+    for (const auto outcome : {RoundOutcome::PlayerWon, RoundOutcome::PlayerWon,
+                               RoundOutcome::Drawn, RoundOutcome::PlayerWon,
+                               RoundOutcome::ComputerWon, RoundOutcome::PlayerWon})
+        game::addRound(r, outcome);
+    game::addMatch(r, true);
+    game::addMatch(r, false);
+    game::addMatch(r, std::nullopt);
+    EXPECT_EQ(r, (game::Records{6, 4, 1, 1, 2, 1, 1, 1}));
+    EXPECT_EQ(game::validate(r), "");
+
+    for (const game::Records bad : {game::Records{-1, 0, 0, 0, 0, 0, 0, 0},
+                                    game::Records{3, 1, 1, 0, 0, 0, 0, 0},
+                                    game::Records{1, 1, 0, 0, 2, 0, 0, 0},
+                                    game::Records{2, 2, 0, 0, 1, 2, 0, 0}})
+        EXPECT_NE(game::validate(bad), "");
+}

@@ -1,0 +1,48 @@
+// The board: nine squares on a black panel. Turns clicks and keys into
+// "square chosen"; the game decides whether the choice counts.
+//
+// Keys: the digits 1–9 (main row or keypad) choose squares in the keypad
+// layout (7 8 9 the top row, 1 2 3 the bottom row); the arrows move the
+// focus between squares without wrapping; Enter or Space chooses the focused
+// square. The focus frame shows once the keyboard is used, and a mouse
+// press hides it again.
+#pragma once
+
+#include <QFrame>
+
+#include <array>
+
+class CellLabel;
+
+class BoardView final : public QFrame {
+    Q_OBJECT
+
+public:
+    explicit BoardView(QWidget* parent);
+
+    CellLabel& cell(int row, int col) const;
+    // A locked board still takes the focus and looks the same; the game
+    // refuses what is chosen meanwhile.
+    void setLocked(bool locked) { locked_ = locked; }
+    bool isLocked() const { return locked_; }
+    bool focusFrameShown() const { return focusFrameShown_; }
+
+    // The square a digit key stands for, or {0, 0} for other keys.
+    static std::pair<int, int> squareOfDigit(int key);
+
+signals:
+    void squareChosen(int row, int col);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void showFocusFrame(bool shown);
+    void moveFocus(int rowStep, int colStep);
+    CellLabel* focusedCell() const;
+
+    std::array<CellLabel*, 9> cells_{};
+    bool locked_ = false;
+    bool focusFrameShown_ = false;
+};

@@ -1,0 +1,25 @@
+// The "Игроки" dialog: who the player plays against.
+#pragma once
+
+#include "Options.h"
+
+#include <QDialog>
+
+#include <array>
+#include <optional>
+
+class QRadioButton;
+
+class TPlayers final : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TPlayers(QWidget* parent = nullptr);
+
+    // Shows the opponent in force and waits; returns the one chosen when the
+    // player accepts with OK.
+    std::optional<game::Opponent> ask(game::Opponent inForce);
+
+private:
+    std::array<QRadioButton*, 3> choices_{};
+};
