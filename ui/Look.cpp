@@ -1,8 +1,12 @@
 #include "Look.h"
 
+#include <QGroupBox>
+#include <QRadioButton>
 #include <QScreen>
 #include <QStringList>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace look {
 namespace {
@@ -55,6 +59,26 @@ void centreOnScreen(QWidget& window)
     // Before the window manager has framed the window, frameGeometry() is the
     // bare window; move() places the frame's corner either way.
     window.move(centredFramePosition(screen->availableGeometry(), window.frameGeometry().size()));
+}
+
+// Places a group's radio buttons at their natural height, spread evenly
+// below the caption. The small side group has just room for its two items
+// between the caption and the bottom edge, which a style's own margins would
+// squeeze; so they are placed by hand.
+void placeRadios(QGroupBox& group)
+{
+    const auto radios = group.findChildren<QRadioButton*>();
+    if (radios.isEmpty())
+        return;
+    const int count = static_cast<int>(radios.size());
+    const int height = radios.front()->sizeHint().height();
+    const int top = std::min(group.fontMetrics().height(), group.height() - count * height);
+    const int gap = (group.height() - 1 - top - count * height) / count;
+    int y = top + std::max(0, gap) / 2;
+    for (QRadioButton* radio : radios) {
+        radio->setGeometry(8, y, group.width() - 16, height);
+        y += height + std::max(0, gap);
+    }
 }
 
 }  // namespace look

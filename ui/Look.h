@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QRect>
 
+class QGroupBox;
 class QWidget;
 
 namespace look {
@@ -32,6 +33,9 @@ QFont dialogFont();      // small sans for the options dialog
 
 // Sets a colour role for every state of the widget.
 void setColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour);
+
+// Places a group's radio buttons at their natural height below its caption.
+void placeRadios(QGroupBox& group);
 
 // Where a window whose frame is `frameSize` goes so that the frame sits in
 // the middle of `area`.

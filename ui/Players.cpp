@@ -6,7 +6,6 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -28,15 +27,11 @@ TPlayers::TPlayers(QWidget* parent) : QDialog(parent)
     auto* group = new QGroupBox(captions::text(captions::PlayersGroup), this);
     group->setObjectName("Opponent");
     group->setGeometry(8, 8, 232, 80);
-    auto* column = new QVBoxLayout(group);
-    column->setContentsMargins(8, 0, 8, 0);
-    column->setSpacing(0);
     const std::array names{captions::PlayersComputer, captions::PlayersPerfect,
                            captions::PlayersTwo};
-    for (std::size_t i = 0; i < names.size(); ++i) {
+    for (std::size_t i = 0; i < names.size(); ++i)
         choices_.at(i) = new QRadioButton(captions::text(names.at(i)), group);
-        column->addWidget(choices_.at(i));
-    }
+    look::placeRadios(*group);
 
     auto* ok = new QPushButton(captions::text(captions::Ok), this);
     ok->setObjectName("OK");

@@ -8,8 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace {
@@ -24,11 +24,8 @@ QGroupBox* radioGroup(QWidget* parent, const char* name, std::string_view captio
     auto* group = new QGroupBox(captions::text(caption), parent);
     group->setObjectName(name);
     group->setGeometry(geometry);
-    auto* column = new QVBoxLayout(group);
-    column->setContentsMargins(8, 0, 8, 0);
-    column->setSpacing(0);
     for (const std::string_view item : items)
-        column->addWidget(new QRadioButton(captions::text(item), group));
+        new QRadioButton(captions::text(item), group);
     return group;
 }
 
@@ -61,6 +58,8 @@ TOptions::TOptions(QWidget* parent) : QDialog(parent)
     KolRounds = radioGroup(this, "KolRounds", captions::RoundsGroup,
                            {captions::RoundsAll, captions::RoundsLead, captions::RoundsUpTo},
                            {112, 8, 241, 105});
+    look::placeRadios(*GroupXO);
+    look::placeRadios(*KolRounds);
 
     // Lies over the right-hand part of the rounds group, beside its items.
     kolR = new QLineEdit(this);
@@ -82,6 +81,7 @@ TOptions::TOptions(QWidget* parent) : QDialog(parent)
     Reset = new QPushButton(captions::text(captions::OptionsReset), this);
     Reset->setObjectName("Reset");
     Reset->setGeometry(256, 120, 97, 25);
+    Reset->setAutoDefault(false);  // Enter after a reset still means OK
     Reset->setToolTip(captions::text(captions::OptionsResetHint));
     Reset->setAccessibleDescription(captions::text(captions::OptionsResetHint));
     connect(Reset, &QPushButton::clicked, this, &TOptions::ResetClick);

@@ -1,0 +1,314 @@
+// The options and players dialogs through the real main window, headless.
+#include "Application.h"
+#include "Modal.h"
+#include "ScriptedRandom.h"
+#include "Unit1.h"
+#include "Unit2.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include <memory>
+
+using testing_support::ScriptedRandom;
+using testing_support::whenModalOpens;
+
+class DialogsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void optionsDialogHasTheDesignedLook();
+    void closingWithoutOkChangesNothing_data();
+    void closingWithoutOkChangesNothing();
+    void okAppliesAndTheNextOpeningShowsWhatIsInForce();
+    void okWithUnchangedSettingsKeepsTheMatch();
+    void badRoundNumbersAreExplainedAndChangeNothing_data();
+    void badRoundNumbersAreExplainedAndChangeNothing();
+    void resetGoesBackToTheGameAsFirstMade();
+    void twoPlayersDisableTheSideChoice();
+    void playersDialogChangesTheOpponentOnlyOnOk();
+
+private:
+    QAction& menuItem(const char* name) const { return *form_->findChild<QAction*>(name); }
+    QString score() const { return form_->findChild<QLabel*>("count")->text(); }
+    static QRadioButton* radio(QWidget& dialog, const char* group, int index)
+    {
+        return dialog.findChild<QGroupBox*>(group)->findChildren<QRadioButton*>().at(index);
+    }
+    // Opens "Настойки", lets `act` fill it in, and returns what was shown.
+    void openOptions(std::function<void(QWidget&)> act) { whenModalOpens(std::move(act));
+        menuItem("N5").trigger(); }
+
+    ScriptedRandom random_;
+    std::unique_ptr<TForm1> form_;
+};
+
+void DialogsTest::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    ui::setUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+}
+
+void DialogsTest::init()
+{
+    random_ = ScriptedRandom{};
+    form_ = std::make_unique<TForm1>(random_);
+    form_->setOptions(new TOptions(form_.get()));
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+}
+
+void DialogsTest::cleanup()
+{
+    form_.reset();
+}
+
+void DialogsTest::optionsDialogHasTheDesignedLook()
+{
+    QString title;
+    QPoint position;
+    QSize size;
+    QStringList items;
+    QList<QRect> geometry;
+    QString font;
+    QList<bool> naturalHeight;
+    int checked = -1;
+    openOptions([&](QWidget& dialog) {
+        title = dialog.windowTitle();
+        position = dialog.pos();
+        size = dialog.size();
+        font = dialog.font().family();
+        for (const char* name : {"GroupXO", "KolRounds"}) {
+            auto* group = dialog.findChild<QGroupBox*>(name);
+            items << group->title();
+            geometry << group->geometry();
+            const auto radios = group->findChildren<QRadioButton*>();
+            for (int i = 0; i < radios.size(); ++i) {
+                const QRadioButton* r = radios.at(i);
+                items << r->text();
+                // Each item at its natural height, inside the group, not overlapping the next.
+                naturalHeight << (r->height() >= r->sizeHint().height() &&
+                                  group->rect().contains(r->geometry()) &&
+                                  r->y() >= group->fontMetrics().ascent() &&
+                                  (i + 1 == radios.size() ||
+                                   r->geometry().bottom() < radios.at(i + 1)->geometry().top()));
+            }
+        }
+        for (const char* name : {"kolR", "OK", "Cancel"})
+            geometry << dialog.findChild<QWidget*>(name)->geometry();
+        items << dialog.findChild<QPushButton*>("OK")->text()
+              << dialog.findChild<QPushButton*>("Cancel")->text();
+        checked = 0;
+        for (const QRadioButton* r : dialog.findChildren<QRadioButton*>())
+            checked += r->isChecked() ? 1 : 0;
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+
+    QCOMPARE(title, QString("Настройки игры"));
+    QCOMPARE(position, QPoint(278, 235));
+    QCOMPARE(size, QSize(376, 160));
+    QCOMPARE(items, QStringList({"Играть за ... ", "X", "O", "Играть количество раундов ...",
+                                 "Всего раундов играть", "До отрыва в ", "До", "OK", "Отмена"}));
+    QCOMPARE(geometry, (QList<QRect>{{8, 8, 89, 57}, {112, 8, 241, 105}, {288, 56, 57, 21},
+                                     {96, 120, 75, 25}, {176, 120, 75, 25}}));
+    QVERIFY2(!naturalHeight.contains(false), "a radio item is squeezed");
+    QVERIFY(QStringList({"MS Sans Serif", "Microsoft Sans Serif", "Nimbus Sans", "DejaVu Sans"})
+                .contains(font));
+    QCOMPARE(checked, 0);  // nothing chosen on a first run
+}
+
+void DialogsTest::closingWithoutOkChangesNothing_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Отмена") << "Cancel";
+    QTest::newRow("Escape") << "Escape";
+    QTest::newRow("close command") << "close";
+}
+
+void DialogsTest::closingWithoutOkChangesNothing()
+{
+    QFETCH(QString, how);
+    openOptions([&](QWidget& dialog) {
+        radio(dialog, "GroupXO", 0)->click();
+        radio(dialog, "KolRounds", 1)->click();
+        dialog.findChild<QLineEdit*>("kolR")->setText("3");
+        if (how == "Cancel")
+            QTest::mouseClick(dialog.findChild<QPushButton*>("Cancel"), Qt::LeftButton);
+        else if (how == "Escape")
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        else
+            dialog.close();
+    });
+    QCOMPARE(form_->game().options(), game::Options{});
+
+    bool anyChecked = true;
+    QString typed = "?";
+    openOptions([&](QWidget& dialog) {
+        anyChecked = false;
+        for (const QRadioButton* r : dialog.findChildren<QRadioButton*>())
+            anyChecked |= r->isChecked();
+        typed = dialog.findChild<QLineEdit*>("kolR")->text();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    QVERIFY(!anyChecked);
+    QCOMPARE(typed, QString());
+}
+
+void DialogsTest::okAppliesAndTheNextOpeningShowsWhatIsInForce()
+{
+    random_.add({{2, 2}});
+    QTest::mouseClick(form_->findChild<QWidget*>("l11"), Qt::LeftButton);
+    openOptions([&](QWidget& dialog) {
+        radio(dialog, "GroupXO", 0)->click();
+        radio(dialog, "KolRounds", 2)->click();
+        dialog.findChild<QLineEdit*>("kolR")->setText(" 5 ");
+        QTest::keyClick(&dialog, Qt::Key_Return);
+    });
+    const game::Options expected{game::CellCross, game::Opponent::Computer,
+                                 game::MatchRule::FirstTo, 5};
+    QCOMPARE(form_->game().options(), expected);
+    QCOMPARE(form_->state().Board, game::BoardGrid{});  // a new match
+    QVERIFY(!form_->boardLocked());
+
+    bool sideX = false;
+    bool firstTo = false;
+    QString typed;
+    openOptions([&](QWidget& dialog) {
+        sideX = radio(dialog, "GroupXO", 0)->isChecked();
+        firstTo = radio(dialog, "KolRounds", 2)->isChecked();
+        typed = dialog.findChild<QLineEdit*>("kolR")->text();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    QVERIFY(sideX && firstTo);
+    QCOMPARE(typed, QString("5"));
+
+    for (int i = 0; i < 11; ++i)
+        random_.add({{1, 1}});
+    QTest::mouseClick(form_->findChild<QWidget*>("l22"), Qt::LeftButton);
+    QCOMPARE(form_->findChild<QLabel*>("l22")->text(), QString("X"));  // the player's cross
+}
+
+void DialogsTest::okWithUnchangedSettingsKeepsTheMatch()
+{
+    random_.add({{2, 2}});
+    QTest::mouseClick(form_->findChild<QWidget*>("l11"), Qt::LeftButton);
+    openOptions([](QWidget& dialog) { QTest::keyClick(&dialog, Qt::Key_Return); });
+    QCOMPARE(form_->state().Board(1, 1), game::CellPlayer);
+    QVERIFY(form_->boardLocked());  // the reveal is still pending
+}
+
+void DialogsTest::badRoundNumbersAreExplainedAndChangeNothing_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("empty") << "" << "Не указано число раундов";
+    QTest::newRow("letters") << "пять" << "целым числом";
+    QTest::newRow("zero") << "0" << "не подходит";
+    QTest::newRow("negative") << "-3" << "не подходит";
+    QTest::newRow("too large") << "100" << "не подходит";
+    QTest::newRow("fraction") << "2,5" << "целым числом";
+}
+
+void DialogsTest::badRoundNumbersAreExplainedAndChangeNothing()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, problem);
+    QString message;
+    bool stillOpen = false;
+    QString keptText;
+    openOptions([&](QWidget& dialog) {
+        radio(dialog, "KolRounds", 0)->click();
+        dialog.findChild<QLineEdit*>("kolR")->setText(typed);
+        whenModalOpens([&](QWidget& box) {
+            message = dynamic_cast<QMessageBox&>(box).text();
+            QTest::keyClick(&box, Qt::Key_Return);
+            QTimer::singleShot(0, [&] {
+                stillOpen = dialog.isVisible();
+                keptText = dialog.findChild<QLineEdit*>("kolR")->text();
+                QTest::keyClick(&dialog, Qt::Key_Escape);
+            });
+        });
+        QTest::mouseClick(dialog.findChild<QPushButton*>("OK"), Qt::LeftButton);
+    });
+    QVERIFY2(message.contains(problem) && message.contains("от 1 до 99"), qPrintable(message));
+    QVERIFY(stillOpen);
+    QCOMPARE(keptText, typed);
+    QCOMPARE(form_->game().options(), game::Options{});
+}
+
+void DialogsTest::resetGoesBackToTheGameAsFirstMade()
+{
+    openOptions([](QWidget& dialog) {
+        radio(dialog, "GroupXO", 0)->click();
+        radio(dialog, "KolRounds", 1)->click();
+        dialog.findChild<QLineEdit*>("kolR")->setText("2");
+        QTest::keyClick(&dialog, Qt::Key_Return);
+    });
+    QVERIFY(form_->game().options() != game::Options{});
+
+    QString hint;
+    openOptions([&](QWidget& dialog) {
+        auto* reset = dialog.findChild<QPushButton*>("Reset");
+        hint = reset->toolTip();
+        QTest::mouseClick(reset, Qt::LeftButton);
+        QTest::keyClick(&dialog, Qt::Key_Return);
+    });
+    QCOMPARE(form_->game().options(), game::Options{});
+    QVERIFY(!hint.isEmpty());
+}
+
+void DialogsTest::twoPlayersDisableTheSideChoice()
+{
+    whenModalOpens([](QWidget& dialog) {
+        dialog.findChildren<QRadioButton*>().at(2)->click();
+        QTest::keyClick(&dialog, Qt::Key_Return);
+    });
+    menuItem("N6").trigger();
+    bool sideEnabled = true;
+    QString why;
+    openOptions([&](QWidget& dialog) {
+        sideEnabled = dialog.findChild<QGroupBox*>("GroupXO")->isEnabled();
+        why = dialog.findChild<QGroupBox*>("GroupXO")->toolTip();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    QVERIFY(!sideEnabled);
+    QVERIFY(why.contains("двое"));
+}
+
+void DialogsTest::playersDialogChangesTheOpponentOnlyOnOk()
+{
+    QString title;
+    QStringList choices;
+    whenModalOpens([&](QWidget& dialog) {
+        title = dialog.windowTitle();
+        for (const QRadioButton* r : dialog.findChildren<QRadioButton*>())
+            choices << r->text() + (r->isChecked() ? " *" : "");
+        dialog.findChildren<QRadioButton*>().at(1)->click();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    menuItem("N6").trigger();
+    QCOMPARE(title, QString("Игроки"));
+    QCOMPARE(choices, QStringList({"Компьютер *", "Компьютер без ошибок", "Два игрока"}));
+    QCOMPARE(form_->game().options().opponent, game::Opponent::Computer);
+
+    whenModalOpens([](QWidget& dialog) {
+        dialog.findChildren<QRadioButton*>().at(1)->click();
+        QTest::mouseClick(dialog.findChild<QPushButton*>("OK"), Qt::LeftButton);
+    });
+    menuItem("N6").trigger();
+    QCOMPARE(form_->game().options().opponent, game::Opponent::PerfectComputer);
+    QCOMPARE(score(), QString("Вы 0 : 0 Компьютер"));
+}
+
+QTEST_MAIN(DialogsTest)
+#include "dialogs_test.moc"
