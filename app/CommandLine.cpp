@@ -1,6 +1,6 @@
 #include "CommandLine.h"
 
-#include "Version.h"
+#include "ProgramInfo.h"
 
 #include <QByteArray>
 #include <QCommandLineOption>

@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "Look.h"
+#include "ProgramInfo.h"
 #include "Texts.h"
 
 #include <QApplication>
@@ -11,7 +12,7 @@ namespace ui {
 void setUpApplication(QApplication& app)
 {
     QApplication::setApplicationName(look::text(texts::AppTitle));
-    QGuiApplication::setDesktopFileName("veltiro");
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(veltiro::DesktopId));
     app.setWindowIcon(QIcon(":/veltiro.png"));
 }
 
