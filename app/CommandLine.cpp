@@ -59,8 +59,8 @@ int wrongUsage(const QString& complaint)
 // The name an argument gives to the parser: without its dashes and its "=value".
 QString optionName(const QString& argument)
 {
-    QString name = argument.startsWith(QLatin1String("--")) ? argument.mid(2) : argument.mid(1);
-    return name.section(QLatin1Char('='), 0, 0);
+    const qsizetype dashes = argument.startsWith(QLatin1String("--")) ? 2 : 1;
+    return argument.mid(dashes).section(QLatin1Char('='), 0, 0);
 }
 
 bool takesValue(const QString& name)
