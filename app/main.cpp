@@ -3,6 +3,7 @@
 // event loop until the main window is closed.
 #include "Application.h"
 #include "ClockRandom.h"
+#include "CommandLine.h"
 #include "Stores.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -66,6 +67,8 @@ void releaseStartupMessages(QtMessageHandler handler)
 
 int main(int argc, char* argv[])
 {
+    if (const auto status = cli::handleCommandLine(argc, argv))
+        return *status;
     const QtMessageHandler previous = qInstallMessageHandler(holdStartupMessage);
     QApplication app(argc, argv);
     releaseStartupMessages(previous);

@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "Captions.h"
+#include "ProgramInfo.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -13,8 +14,8 @@ void setUpApplication(QApplication& app)
     QApplication::setOrganizationName("veltiro");
     QApplication::setApplicationName("veltiro");
     QApplication::setApplicationDisplayName(captions::text(captions::AppTitle));
-    QApplication::setApplicationVersion(QStringLiteral(VELTIRO_VERSION));
-    QGuiApplication::setDesktopFileName("veltiro");
+    QApplication::setApplicationVersion(QString::fromLatin1(veltiro::Version));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(veltiro::DesktopId));
     app.setWindowIcon(QIcon(":/veltiro.png"));
 }
 
