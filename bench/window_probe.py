@@ -11,7 +11,8 @@ libX11 with ctypes, so it needs no Python packages.
       MapNotify), paint_ms (launch to the last drawing inside the window
       within the settle time, i.e. its first full frame; n/a without the
       DAMAGE extension), rss_kb, anon_kb, file_kb (from /proc/PID/status)
-      and cpu_ms (CPU time used so far, all threads).
+      map_cpu_ms and cpu_ms (CPU time of all threads when the window was
+      mapped and after the settle time).
 
   window_probe.py idle [--seconds S] [--settle-ms MS] [--modal WAY] -- PROGRAM
       Launches PROGRAM, waits until its window is mapped and MS more, then
@@ -294,6 +295,7 @@ def run_start(args):
             print(f"map_ms=n/a rss_kb=n/a reason={why}")
             return 1
         map_ms = (mapped[1] - started) / 1e6
+        map_cpu_ms = cpu_exact_ms(process.pid)
         settled = time.monotonic() + args.settle_ms / 1000.0
         if drawing:
             painted = display.last_drawing(mapped[0], settled)
@@ -304,7 +306,7 @@ def run_start(args):
         memory = proc_status(process.pid)
         print(f"map_ms={map_ms:.3f} paint_ms={fmt(paint_ms)} rss_kb={memory.get('VmRSS')} "
               f"anon_kb={memory.get('RssAnon')} file_kb={memory.get('RssFile')} "
-              f"cpu_ms={fmt(cpu_exact_ms(process.pid))}")
+              f"map_cpu_ms={fmt(map_cpu_ms)} cpu_ms={fmt(cpu_exact_ms(process.pid))}")
         return 0
     finally:
         finish(process)

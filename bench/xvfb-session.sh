@@ -85,6 +85,13 @@ median()
         }'
 }
 
+# The smallest of the numbers on standard input, one a line; "n/a" if none.
+minimum()
+{
+    sort -g | awk 'NR == 1 { s = sprintf("%.3f", $1); sub(/\.000$/, "", s); print s; found = 1 }
+        END { if (!found) print "n/a" }'
+}
+
 # Value of key in a line of key=value words.
 field()
 {
