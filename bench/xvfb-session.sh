@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by measure-startup and measure-idle: a private virtual display and
 # a throw-away home for the programs they measure, both removed on exit.
 #   start_session  sets DISPLAY, HOME and the XDG_* folders, exports them
@@ -20,7 +21,9 @@ program_path()
 {
     local path=$1 what=$2 target=$3
     [ -e "$path" ] || fail "не найдена программа $what: $path (соберите её: cmake --build build --target $target)"
-    [ -x "$path" ] && [ -f "$path" ] || fail "программа $what не является исполняемым файлом: $path"
+    if ! [ -f "$path" ] || ! [ -x "$path" ]; then
+        fail "программа $what не является исполняемым файлом: $path"
+    fi
     realpath "$path"
 }
 
@@ -69,7 +72,8 @@ start_session()
         fi
         sleep 0.1
     done
-    export DISPLAY=":$(head -n1 "$session_dir/display")"
+    DISPLAY=":$(head -n1 "$session_dir/display")"
+    export DISPLAY
 }
 
 # The median of the numbers on standard input, one a line; "n/a" if none.
