@@ -141,6 +141,14 @@ void MainWindowTest::windowHasTheDesignedLayout()
     QCOMPARE(cell("l23").geometry(), QRect(186, 97, 80, 80));
     QCOMPARE(cell("l32").geometry(), QRect(97, 185, 80, 80));
     QCOMPARE(timer().interval(), 1000);
+    QCOMPARE(timer().timerType(), Qt::PreciseTimer);
+
+    // The marks in a really heavy face: Arial Black, or its free stand-in Lato Black.
+    const QFontInfo markFace(cell("l11").font());
+    QVERIFY2(QStringList({"Arial Black", "Lato"}).contains(markFace.family()),
+             qPrintable(markFace.family()));
+    QCOMPARE(markFace.weight(), int(QFont::Black));
+    QCOMPARE(markFace.pixelSize(), 37);
 
     QStringList menu;
     for (const QAction* item : form_->menuBar()->actions())
