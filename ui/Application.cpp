@@ -13,7 +13,6 @@ void setUpApplication(QApplication& app)
     // Settings and data folders are named after these, so they stay ASCII.
     QApplication::setOrganizationName("veltiro");
     QApplication::setApplicationName("veltiro");
-    QApplication::setApplicationDisplayName(captions::text(captions::AppTitle));
     QApplication::setApplicationVersion(QString::fromLatin1(veltiro::Version));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(veltiro::DesktopId));
     app.setWindowIcon(QIcon(":/veltiro.png"));

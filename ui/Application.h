@@ -5,8 +5,9 @@ class QApplication;
 
 namespace ui {
 
-// Gives the application its names (the plain "veltiro" for its files, the
-// title "Вельтиро" for message boxes), its version and its icon.
+// Gives the application its names (the plain "veltiro", after which its
+// files are named), its version and its icon. No display name is set: the
+// window system would append it to every window's caption.
 void setUpApplication(QApplication& app);
 
 }  // namespace ui

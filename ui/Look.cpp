@@ -67,12 +67,17 @@ void centreOnScreen(QWidget& window)
 // squeeze; so they are placed by hand.
 void placeRadios(QGroupBox& group)
 {
+    // A classic group frame: the caption sits on the frame's top line, so
+    // the items have the room below the caption.
+    group.setStyleSheet(QStringLiteral(
+        "QGroupBox { border: 1px solid palette(dark); border-radius: 2px; margin-top: 0.5em; }"
+        "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"));
     const auto radios = group.findChildren<QRadioButton*>();
     if (radios.isEmpty())
         return;
     const int count = static_cast<int>(radios.size());
     const int height = radios.front()->sizeHint().height();
-    const int top = std::min(group.fontMetrics().height(), group.height() - count * height);
+    const int top = std::min(group.fontMetrics().ascent() + 2, group.height() - count * height);
     const int gap = (group.height() - 1 - top - count * height) / count;
     int y = top + std::max(0, gap) / 2;
     for (QRadioButton* radio : radios) {

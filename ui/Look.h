@@ -34,7 +34,8 @@ QFont dialogFont();      // small sans for the options dialog
 // Sets a colour role for every state of the widget.
 void setColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour);
 
-// Places a group's radio buttons at their natural height below its caption.
+// Gives a group the classic frame, its caption on the top line, and places
+// its radio buttons at their natural height below the caption.
 void placeRadios(QGroupBox& group);
 
 // Where a window whose frame is `frameSize` goes so that the frame sits in

@@ -3,7 +3,6 @@
 #include "Captions.h"
 #include "Look.h"
 
-#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -13,7 +12,7 @@ namespace {
 class ScreenCentredBox final : public QMessageBox {
 public:
     ScreenCentredBox(const QString& text, QWidget* parent)
-        : QMessageBox(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text,
+        : QMessageBox(QMessageBox::NoIcon, captions::text(captions::AppTitle), text,
                       QMessageBox::NoButton, parent)
     {
         setObjectName("message");

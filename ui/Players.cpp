@@ -19,14 +19,14 @@ TPlayers::TPlayers(QWidget* parent) : QDialog(parent)
     setObjectName("Players");
     setWindowTitle(captions::text(captions::PlayersCaption));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(248, 130);
+    setFixedSize(248, 142);
     setFont(look::dialogFont());
     setAutoFillBackground(true);
     look::setColour(*this, QPalette::Window, look::MoneyGreen);
 
     auto* group = new QGroupBox(captions::text(captions::PlayersGroup), this);
     group->setObjectName("Opponent");
-    group->setGeometry(8, 8, 232, 80);
+    group->setGeometry(8, 8, 232, 92);
     const std::array names{captions::PlayersComputer, captions::PlayersPerfect,
                            captions::PlayersTwo};
     for (std::size_t i = 0; i < names.size(); ++i)
@@ -35,13 +35,13 @@ TPlayers::TPlayers(QWidget* parent) : QDialog(parent)
 
     auto* ok = new QPushButton(captions::text(captions::Ok), this);
     ok->setObjectName("OK");
-    ok->setGeometry(46, 96, 75, 25);
+    ok->setGeometry(46, 108, 75, 25);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* cancel = new QPushButton(captions::text(captions::Cancel), this);
     cancel->setObjectName("Cancel");
-    cancel->setGeometry(127, 96, 75, 25);
+    cancel->setGeometry(127, 108, 75, 25);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 

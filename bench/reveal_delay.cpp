@@ -1,0 +1,66 @@
+// How long the computer's cross really takes to appear: plays moves through
+// the real main window and its real timer, and reports the spread of the
+// time from the player's move to the reveal.
+//
+//   veltiro_reveal_delay [MOVES]      (20 by default; runs offscreen)
+#include "ClockRandom.h"
+#include "Unit1.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+int main(int argc, char* argv[])
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int moves = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
+
+    game::ClockRandom random;
+    TForm1 form(random);  // no stores: nothing is read or kept
+    form.show();
+    auto* timer = form.findChild<QTimer*>("Timer1");
+
+    // Win messages are answered at once, so that only the delay is timed.
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->accept();
+    });
+    answer.start(10);
+
+    std::vector<double> delays;
+    while (static_cast<int>(delays.size()) < moves) {
+        const game::GameState& s = form.state();
+        const auto free = std::find_if(game::AllSquares.begin(), game::AllSquares.end(),
+                                       [&](game::Square q) { return s.Board[q] == game::CellEmpty; });
+        QElapsedTimer clock;
+        QEventLoop wait;
+        QObject::connect(timer, &QTimer::timeout, &wait, &QEventLoop::quit);
+        const std::array handlers{&TForm1::l11Click, &TForm1::l12Click, &TForm1::l13Click,
+                                  &TForm1::l21Click, &TForm1::l22Click, &TForm1::l23Click,
+                                  &TForm1::l31Click, &TForm1::l32Click, &TForm1::l33Click};
+        (form.*handlers.at(static_cast<std::size_t>(free - game::AllSquares.begin())))();
+        clock.start();  // the delay starts as the move returns
+        if (!timer->isActive())
+            continue;
+        wait.exec();
+        delays.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+    }
+
+    std::sort(delays.begin(), delays.end());
+    const double median = delays.at(delays.size() / 2);
+    std::printf("reveal delay over %zu moves: min %.2f ms, median %.2f ms, max %.2f ms "
+                "(goal 1000 ± 10 ms)\n",
+                delays.size(), delays.front(), median, delays.back());
+    const bool held = delays.front() >= 990.0 && delays.back() <= 1010.0;
+    return held ? EXIT_SUCCESS : EXIT_FAILURE;
+}
