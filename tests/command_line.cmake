@@ -39,6 +39,10 @@ expect(xcb "-platform offscreen -style=fusion -reverse -geometry 300x300+0+0 --v
 # ...and passed on: -platform xcb overrides the offscreen platform of the
 # environment, so the game finds no display and says so.
 expect(offscreen "-platform xcb" 1 "^$" "xvfb-run")
+# A start that fails for another reason says what failed, in one line, and
+# does not blame the display.
+expect(xcb "-platform nosuchplugin" 1 "^$"
+       "^Вельтиро: не удалось запустить игру: [^\n]*nosuchplugin[^\n]*\n$")
 
 if(failures)
     message(FATAL_ERROR "${failures}")
