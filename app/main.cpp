@@ -3,9 +3,8 @@
 // event loop until the main window is closed.
 #include "Application.h"
 #include "ClockRandom.h"
+#include "Play.h"
 #include "Stores.h"
-#include "Unit1.h"
-#include "Unit2.h"
 
 #include <QApplication>
 
@@ -74,9 +73,5 @@ int main(int argc, char* argv[])
     ui::SettingsStore settings(ui::SettingsStore::standardPath());
     ui::RecordsStore records(ui::RecordsStore::standardPath());
     game::ClockRandom random;
-    TForm1 Form1(random, &settings, &records);
-    TOptions Options(&Form1);
-    Form1.setOptions(&Options);
-    Form1.show();
-    return QApplication::exec();
+    return ui::play(random, settings, records);
 }
