@@ -382,7 +382,7 @@ void FaultsTest::unwritableFolderIsToldOnceAndPlayGoesOn()
     QCOMPARE(told.size(), Rounds + 2);
     QCOMPARE(takenWhileTold, 0);
     // Play went on, with the records kept in memory.
-    QCOMPARE(form.game().records().playerWins, recordsKept.playerWins * diskFull + Rounds);
+    QCOMPARE(form.game().records().playerWins, (diskFull ? recordsKept.playerWins : 0) + Rounds);
     QCOMPARE(form.state().PlayerScore, 1);
     QVERIFY(form.state().RevealPending);  // the computer opened the next round
 
