@@ -4,9 +4,8 @@
 #include "Application.h"
 #include "ClockRandom.h"
 #include "CommandLine.h"
+#include "Play.h"
 #include "Stores.h"
-#include "Unit1.h"
-#include "Unit2.h"
 
 #include <QApplication>
 
@@ -77,9 +76,5 @@ int main(int argc, char* argv[])
     ui::SettingsStore settings(ui::SettingsStore::standardPath());
     ui::RecordsStore records(ui::RecordsStore::standardPath());
     game::ClockRandom random;
-    TForm1 Form1(random, &settings, &records);
-    TOptions Options(&Form1);
-    Form1.setOptions(&Options);
-    Form1.show();
-    return QApplication::exec();
+    return ui::play(random, settings, records);
 }

@@ -189,8 +189,11 @@ void Game::endRound(Cell winner)
         endMatch();
         return;
     }
-    if (againstComputer())
+    if (againstComputer()) {
+        // The window may say in a message, mid-turn, that it could not keep them.
+        const Announcing announcing(announcing_);
         window_.keepRecords(records_);
+    }
 }
 
 void Game::endMatch()
@@ -207,6 +210,7 @@ void Game::endMatch()
 
     if (againstComputer()) {
         addMatch(records_, ahead ? std::optional<bool>(*ahead == ScoreSide::Left) : std::nullopt);
+        const Announcing announcing(announcing_);
         window_.keepRecords(records_);  // kept before the message, in case the game is closed
     }
     {

@@ -104,7 +104,8 @@ private:
     Records records_;
     CasualComputer casual_;
     PerfectComputer perfect_;
-    // True while a message of the game is open: nothing else is taken then.
+    // True while a message of the game is open, or may be (the window keeping
+    // the records may tell of a failure): nothing else is taken then.
     bool announcing_ = false;
 };
 

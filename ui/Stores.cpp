@@ -283,8 +283,11 @@ bool RecordsStore::save(const game::Records& r)
     };
     QDir().mkpath(QFileInfo(path_).absolutePath());
     QSaveFile file(path_);
-    const bool written = file.open(QIODevice::WriteOnly) &&
-                         file.write(QJsonDocument(object).toJson()) >= 0 && file.commit();
+    const QByteArray bytes = QJsonDocument(object).toJson();
+    // Flushed first: Qt 6.4's commit() puts the file in place even when
+    // writing out its buffer failed (a full disk), leaving it empty.
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() &&
+                         file.flush() && file.commit();
     if (written)
         return true;
     if (!writeFailureReported_) {

@@ -1,0 +1,395 @@
+// The game under faults, headless: ended while a window of its own is open,
+// and kept from writing its settings and records.
+#include "Application.h"
+#include "BoardView.h"
+#include "CellLabel.h"
+#include "Modal.h"
+#include "Play.h"
+#include "ScriptedRandom.h"
+#include "Stores.h"
+#include "Unit1.h"
+#include "Unit2.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <csignal>
+#include <functional>
+#include <optional>
+#include <random>
+#include <vector>
+
+#include <sys/resource.h>
+
+using testing_support::buttonCaptioned;
+using testing_support::ScriptedRandom;
+
+namespace {
+
+// Runs its steps one per turn of whichever event loop is running, so that a
+// step may open a modal window, and wait in its loop, while the next step
+// acts on it. Once the steps are done it counts the turns until the loop it
+// was started in returns; too many, and it ends every loop and says so.
+class Script final : public QObject {
+public:
+    void add(std::function<void()> step) { steps_.push_back(std::move(step)); }
+    void start() { QTimer::singleShot(0, this, &Script::next); }
+    bool hung() const { return hung_; }
+
+private:
+    static constexpr int TurnsToEnd = 200;
+
+    void next()
+    {
+        QTimer::singleShot(0, this, &Script::next);
+        if (next_ < steps_.size()) {
+            steps_.at(next_++)();
+        } else if (++turnsAfter_ == TurnsToEnd) {
+            hung_ = true;
+            QCoreApplication::exit(EXIT_FAILURE);
+        }
+    }
+
+    std::vector<std::function<void()>> steps_;
+    std::size_t next_ = 0;
+    int turnsAfter_ = 0;
+    bool hung_ = false;
+};
+
+TForm1& mainWindow()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* form = qobject_cast<TForm1*>(widget))
+            return *form;
+    qFatal("no main window");
+}
+
+CellLabel& cell(int row, int col)
+{
+    return mainWindow().findChild<BoardView*>("Panel1")->cell(row, col);
+}
+
+void click(int row, int col)
+{
+    QTest::mouseClick(&cell(row, col), Qt::LeftButton);
+}
+
+void tick()
+{
+    QMetaObject::invokeMethod(mainWindow().findChild<QTimer*>("Timer1"), "timeout");
+}
+
+void trigger(const char* action)
+{
+    mainWindow().findChild<QAction*>(action)->trigger();
+}
+
+// Noughts in column 1 with the computer's crosses kept off it; the last
+// click, on square 3 1, wins the round and opens the message.
+void playToColumnWin(ScriptedRandom& random)
+{
+    random.add({{2, 2}});
+    click(1, 1);
+    tick();
+    for (int i = 0; i < 11; ++i)
+        random.add({{1, 3}});  // turned down ten times, then taken
+    click(2, 1);
+    tick();
+    random.add({{2, 2}});  // the computer opens the next round
+    click(3, 1);
+}
+
+// The draws of a script first, then seeded ones, so that a fault that makes
+// the computer move more often fails a check instead of running out.
+class ScriptedThenSeeded final : public game::RandomSource {
+public:
+    void reseed() override {}
+    int below(int bound) override
+    {
+        return script.exhausted() ? std::uniform_int_distribution<int>(0, bound - 1)(engine_)
+                                  : script.below(bound);
+    }
+    ScriptedRandom script;
+
+private:
+    std::mt19937 engine_{7};
+};
+
+// Lowers the largest file this process may write, as a full disk would stop
+// it, for as long as it lives. Works for root too, unlike a read-only folder.
+class DiskFull {
+public:
+    DiskFull()
+    {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);  // a failed write, not a signal
+        rlimit full = saved_;
+        full.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~DiskFull()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    DiskFull(const DiskFull&) = delete;
+    DiskFull& operator=(const DiskFull&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+}  // namespace
+
+class FaultsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void endingWithAWindowOpenIsClean_data();
+    void endingWithAWindowOpenIsClean();
+    void unwritableFolderIsToldOnceAndPlayGoesOn_data();
+    void unwritableFolderIsToldOnceAndPlayGoesOn();
+};
+
+void FaultsTest::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    ui::setUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+}
+
+void FaultsTest::endingWithAWindowOpenIsClean_data()
+{
+    QTest::addColumn<QString>("open");
+    QTest::addColumn<QString>("end");
+    // What is open: a reveal pending and nothing else, the game's messages
+    // (mid-turn, and at the end of a match after the records are kept), the
+    // options dialog with a reveal pending, the message it gives over
+    // itself, the players dialog, the question before the records are reset.
+    const QStringList opens{"reveal pending", "round won", "match over", "options",
+                            "bad rounds",     "players",   "reset question"};
+    // How the program is ended: a window manager closes the open windows
+    // top down, then the main window; the session ends (Qt closes every
+    // window, in its own order); the main window is closed first and the
+    // player then answers what is still open; the application is told to quit.
+    const QStringList ends{"window manager", "session end", "main window first", "quit"};
+    for (const QString& open : opens)
+        for (const QString& end : ends)
+            QTest::newRow(qPrintable(open + ", " + end)) << open << end;
+}
+
+// The game runs as the program runs it (ui::play: the main window on the
+// stack, QApplication::exec) and must return from its event loop, with what
+// was decided kept and nothing else, and without a crash or a sanitizer report.
+void FaultsTest::endingWithAWindowOpenIsClean()
+{
+    QFETCH(QString, open);
+    QFETCH(QString, end);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString settingsPath = folder.filePath("veltiro.conf");
+    ui::SettingsStore settings(settingsPath);
+    ui::RecordsStore records(folder.filePath("records.json"));
+    const game::Records before{3, 1, 1, 1, 1, 1, 0, 0};
+    QVERIFY(records.save(before));
+    const game::Options oneWonRound{game::CellNought, game::Opponent::Computer,
+                                    game::MatchRule::FirstTo, 1};
+    if (open == "match over")
+        QVERIFY(settings.save(oneWonRound));
+    const QByteArray settingsBefore = [&] {
+        QFile file(settingsPath);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+
+    ScriptedRandom random;
+    Script script;
+    const auto answerTopModal = [](Qt::Key key) {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            QTest::keyClick(modal, key);
+    };
+    if (open == "reveal pending") {
+        script.add([&] {
+            random.add({{2, 2}});
+            click(1, 1);
+        });
+    } else if (open == "round won" || open == "match over") {
+        script.add([&] { playToColumnWin(random); });
+        if (open == "match over")
+            script.add([&] { answerTopModal(Qt::Key_Return); });
+    } else if (open == "options" || open == "bad rounds") {
+        script.add([&] {
+            random.add({{2, 2}});
+            click(1, 1);
+            trigger("N5");
+        });
+        if (open == "bad rounds") {
+            script.add([] {
+                QWidget& dialog = *QApplication::activeModalWidget();
+                dialog.findChild<QGroupBox*>("KolRounds")->findChildren<QRadioButton*>().at(0)->click();
+                dialog.findChild<QLineEdit*>("kolR")->setText("abc");
+                QTest::mouseClick(dialog.findChild<QPushButton*>("OK"), Qt::LeftButton);
+            });
+        }
+    } else if (open == "players") {
+        script.add([] { trigger("N6"); });
+    } else if (open == "reset question") {
+        script.add([] { trigger("N2"); });
+        script.add([] {
+            QTest::mouseClick(buttonCaptioned(*QApplication::activeModalWidget(), "Сбросить"),
+                              Qt::LeftButton);
+        });
+    }
+    script.add([open] {
+        if (open == "reveal pending")
+            QVERIFY(mainWindow().state().RevealPending);
+        else
+            QVERIFY2(QApplication::activeModalWidget(), "nothing opened");
+    });
+
+    if (end == "window manager") {
+        for (int i = 0; i < 6; ++i) {
+            script.add([] {
+                if (QWidget* modal = QApplication::activeModalWidget())
+                    modal->close();
+                else
+                    mainWindow().close();
+            });
+        }
+    } else if (end == "session end") {
+        script.add([] { QApplication::closeAllWindows(); });
+    } else if (end == "main window first") {
+        script.add([] { mainWindow().close(); });
+        for (int i = 0; i < 6; ++i)
+            script.add([&] { answerTopModal(Qt::Key_Escape); });
+    } else if (end == "quit") {
+        script.add([] { QCoreApplication::quit(); });
+    }
+
+    script.start();
+    const int status = ui::play(random, settings, records);
+
+    QVERIFY2(!script.hung(), "the game did not end");
+    QCOMPARE(status, 0);
+    // What the player decided is kept, and nothing else.
+    game::Records expected = before;
+    if (open == "round won" || open == "match over") {
+        game::addRound(expected, game::RoundOutcome::PlayerWon);
+        if (open == "match over")
+            game::addMatch(expected, true);
+    }
+    ui::RecordsStore kept(folder.filePath("records.json"));
+    QCOMPARE(kept.load(), expected);
+    QVERIFY(kept.take().isEmpty());
+    QFile settingsFile(settingsPath);
+    QCOMPARE(settingsFile.open(QIODevice::ReadOnly) ? settingsFile.readAll() : QByteArray(),
+             settingsBefore);
+}
+
+void FaultsTest::unwritableFolderIsToldOnceAndPlayGoesOn_data()
+{
+    QTest::addColumn<bool>("diskFull");
+    // As root, a folder without write permission is still written to: the
+    // folder is a file instead, or every write fails as on a full disk.
+    QTest::newRow("folder is a file") << false;
+    QTest::newRow("disk full") << true;
+}
+
+void FaultsTest::unwritableFolderIsToldOnceAndPlayGoesOn()
+{
+    QFETCH(bool, diskFull);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QString configFolder = folder.path();
+    if (!diskFull) {
+        configFolder = folder.filePath("veltiro");
+        QFile blocker(configFolder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
+    ui::SettingsStore settings(configFolder + "/veltiro.conf");
+    ui::RecordsStore records(configFolder + "/records.json");
+    // On a full disk the files kept before must survive the failed writes.
+    const game::Options optionsKept{game::CellNought, game::Opponent::Computer,
+                                    game::MatchRule::Lead, 4};
+    const game::Records recordsKept{3, 1, 1, 1, 1, 0, 0, 0};
+    if (diskFull) {
+        QVERIFY(settings.save(optionsKept));
+        QVERIFY(records.save(recordsKept));
+    }
+    const auto contents = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray settingsBytes = contents(settings.path());
+    const QByteArray recordsBytes = contents(records.path());
+    std::optional<DiskFull> full;
+    if (diskFull)
+        full.emplace();
+
+    ScriptedThenSeeded random;
+    TForm1 form(random, &settings, &records);
+    TOptions options(&form);
+    form.setOptions(&options);
+    form.show();
+
+    // Answers every message. The one about the records opens mid-turn, at the
+    // end of a round: a click or key that reaches the board past it (as Qt's
+    // modality would not let a mouse, but a program may) must not be taken.
+    QStringList told;
+    int takenWhileTold = 0;
+    QTimer answerer;
+    connect(&answerer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        told << box->text();
+        if (box->text().startsWith("Не удалось сохранить рекорды")) {
+            const game::BoardGrid board = form.state().Board;
+            QTest::mouseClick(&cell(1, 1), Qt::LeftButton);
+            QTest::keyClick(form.findChild<BoardView*>("Panel1"), Qt::Key_5);
+            takenWhileTold += form.state().Board == board ? 0 : 1;
+        }
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    answerer.start(0);
+
+    // Rounds won, each after a change of the options that is to be kept.
+    constexpr int Rounds = 3;
+    for (int round = 0; round < Rounds; ++round) {
+        testing_support::whenModalOpens([round](QWidget& dialog) {
+            dialog.findChild<QGroupBox*>("KolRounds")->findChildren<QRadioButton*>().at(0)->click();
+            dialog.findChild<QLineEdit*>("kolR")->setText(QString::number(5 + round));
+            QTest::keyClick(&dialog, Qt::Key_Return);
+        });
+        trigger("N5");
+        QCOMPARE(form.game().options().rounds, 5 + round);  // a new match: the player opens
+        playToColumnWin(random.script);
+    }
+
+    QCOMPARE(told.filter("Выиграли нолики").size(), Rounds);
+    QCOMPARE(told.filter("Не удалось сохранить настройки").size(), 1);
+    QCOMPARE(told.filter("Не удалось сохранить рекорды").size(), 1);
+    QCOMPARE(told.size(), Rounds + 2);
+    QCOMPARE(takenWhileTold, 0);
+    // Play went on, with the records kept in memory.
+    QCOMPARE(form.game().records().playerWins, (diskFull ? recordsKept.playerWins : 0) + Rounds);
+    QCOMPARE(form.state().PlayerScore, 1);
+    QVERIFY(form.state().RevealPending);  // the computer opened the next round
+
+    // Read as bytes: QSettings would give back its own unsaved values.
+    QCOMPARE(contents(settings.path()), settingsBytes);
+    QCOMPARE(contents(records.path()), recordsBytes);
+}
+
+QTEST_MAIN(FaultsTest)
+#include "faults_test.moc"

@@ -1,0 +1,100 @@
+// A records writer killed at random moments while it writes leaves the
+// records it had or the ones it was writing, never a damaged file: a child
+// process writes ever higher records in a loop and is killed with SIGKILL,
+// over and over, and each time the file must read back whole.
+#include "Stores.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <csignal>
+#include <random>
+#include <thread>
+
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int Kills = 200;
+constexpr int MaxDelayMicroseconds = 20000;
+
+// The n-th records the writer keeps: every count is made of n, so that
+// records read back tell which write they came from.
+game::Records nth(int n)
+{
+    return {3 * n, n, n, n, n, n, n, n};
+}
+
+// In the child: writes nth(from), nth(from + 1), ... and, after the first
+// write, says so through `ready`. Never returns.
+[[noreturn]] void writeUntilKilled(const QString& path, int from, int ready)
+{
+    prctl(PR_SET_PDEATHSIG, SIGKILL);  // never outlives the test
+    ui::RecordsStore store(path);
+    for (int n = from; n < from + 1'000'000; ++n) {
+        if (!store.save(nth(n)))
+            _exit(2);
+        if (n == from && write(ready, "w", 1) != 1)
+            _exit(3);
+    }
+    _exit(0);
+}
+
+TEST(RecordsWriterKilled, LeavesTheRecordsBeforeOrAfterNeverADamagedFile)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath("records.json");
+    ASSERT_TRUE(ui::RecordsStore(path).save(nth(0)));
+
+    std::mt19937 random(20240601);  // repeatable kill points
+    std::uniform_int_distribution<int> delay(0, MaxDelayMicroseconds);
+    int last = 0;
+    for (int kill = 0; kill < Kills; ++kill) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            close(ready[0]);
+            writeUntilKilled(path, last + 1, ready[1]);
+        }
+        close(ready[1]);
+        char byte = 0;
+        const bool started = read(ready[0], &byte, 1) == 1;
+        close(ready[0]);
+        // Somewhere among the writes that follow the first one; a write that
+        // syncs to disk takes some milliseconds.
+        std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+        ::kill(writer, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(writer, &status, 0), writer);
+        ASSERT_TRUE(started) << "the writer failed before its first write, status " << status;
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            << "the writer ended by itself, status " << status;
+
+        ui::RecordsStore reader(path);
+        const game::Records read = reader.load();
+        const QStringList problems = reader.take();
+        ASSERT_TRUE(problems.isEmpty())
+            << "kill " << kill << ": " << problems.join(' ').toStdString();
+        ASSERT_EQ(read, nth(read.playerWins)) << "kill " << kill << ": records of mixed writes";
+        // At least the first write of this writer is in, and nothing went back.
+        ASSERT_GT(read.playerWins, last) << "kill " << kill;
+        last = read.playerWins;
+    }
+    const QStringList setAside =
+        QDir(folder.path()).entryList({"*.damaged*"}, QDir::Files | QDir::Hidden);
+    EXPECT_TRUE(setAside.isEmpty()) << setAside.join(' ').toStdString();
+    const QStringList files = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+    std::printf("%d kills after %d writes in all; files left: %s\n", Kills, last,
+                files.join(' ').left(300).toUtf8().constData());
+}
+
+}  // namespace

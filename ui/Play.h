@@ -1,0 +1,19 @@
+// One run of the game: the main window with the settings and records of the
+// stores given, its options dialog, and the event loop until the main window
+// is closed.
+#pragma once
+
+namespace game {
+class RandomSource;
+}  // namespace game
+
+namespace ui {
+
+class SettingsStore;
+class RecordsStore;
+
+// Returns the event loop's exit status. The application must exist and be
+// set up (setUpApplication).
+int play(game::RandomSource& random, SettingsStore& settings, RecordsStore& records);
+
+}  // namespace ui
