@@ -122,7 +122,8 @@ void StoresTest::damagedSettingsAreSetAsideAndReportedOnce_data()
     QTest::addColumn<QByteArray>("contents");
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("truncated") << QByteArray("[General]\nformat=1\nside=O\nopp");
-    QTest::newRow("garbage") << QByteArray("\x01\xff\xfe PK\x03\x04 \x00\x00 ###", 20);
+    static constexpr char garbage[] = "\x01\xff\xfe PK\x03\x04 \x00\x00 ###";
+    QTest::newRow("garbage") << QByteArray(garbage, sizeof garbage - 1);
     QTest::newRow("wrong type") << QByteArray(
         "[General]\nformat=1\nside=O\nopponent=computer\nmatch=lead\nrounds=three\n");
     QTest::newRow("rounds out of range") << QByteArray(
@@ -166,7 +167,8 @@ void StoresTest::damagedRecordsAreSetAsideAndReportedOnce_data()
         "matchesWon": 0, "matchesLost": 0})";
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("truncated") << good.left(good.size() / 2);
-    QTest::newRow("garbage") << QByteArray("\x89PNG\r\n\x1a\n\x00\x00", 10);
+    static constexpr char png[] = "\x89PNG\r\n\x1a\n\x00\x00";
+    QTest::newRow("garbage") << QByteArray(png, sizeof png - 1);
     QTest::newRow("not an object") << QByteArray("[1, 2, 3]");
     QTest::newRow("wrong type") << QByteArray(good).replace("\"draws\": 1", "\"draws\": \"one\"");
     QTest::newRow("negative") << QByteArray(good)
