@@ -9,6 +9,11 @@
 //
 //   QT_QPA_PLATFORM=offscreen veltiro_soak --rounds 100000 --seed 1
 //
+// For the memory figure prefer QT_QPA_PLATFORM=minimal, also headless: over
+// 100 000 rounds the offscreen platform itself grows by about 2.7 MiB (it is
+// activated for every modal), while under minimal the whole program stays
+// flat after the warm-up.
+//
 // Prints rounds per second and the resident memory after a warm-up and at
 // the end (with Qt's pixmap cache off, see run()); a growth of 1 MiB or more
 // fails the run as well. Under AddressSanitizer, whose quarantine keeps freed
