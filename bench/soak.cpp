@@ -274,6 +274,9 @@ private:
     void pressArrow();
     void tick();
     void trigger(const char* action);
+    // A menu command for a roll of 900 or more out of 1000: "Новая" below
+    // `newMatchBelow`, then "Рекорды", "Настойки", "Игроки", "Об игре...".
+    void menuCommand(int roll, int newMatchBelow);
     void clickThroughWindow(Square square);
     void probeDirect(bool announcing);
     void probeThroughWindow();
@@ -946,26 +949,8 @@ void Soak::actOnWindow()
             pressEnterOrSpace();
         } else if (roll < 900) {
             pressArrow();
-        } else if (roll < 915) {
-            note("new match");
-            newMatch(tally_.options);
-            trigger("N1");
-        } else if (roll < 930) {
-            note("records");
-            expectedBox_ = Box::Records;
-            trigger("N2");
-        } else if (roll < 960) {
-            note("options");
-            optionsFresh_ = true;
-            trigger("N5");
-        } else if (roll < 990) {
-            note("players");
-            playersFresh_ = true;
-            trigger("N6");
         } else {
-            note("about");
-            expectedBox_ = Box::About;
-            trigger("N8");
+            menuCommand(roll, 915);
         }
         return;
     }
@@ -980,7 +965,14 @@ void Soak::actOnWindow()
     } else if (roll < 910) {
         note("tick while none is due");
         tick();
-    } else if (roll < 918) {
+    } else {
+        menuCommand(roll, 918);
+    }
+}
+
+void Soak::menuCommand(int roll, int newMatchBelow)
+{
+    if (roll < newMatchBelow) {
         note("new match");
         newMatch(tally_.options);
         trigger("N1");
