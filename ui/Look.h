@@ -4,7 +4,6 @@
 #include <QColor>
 #include <QFont>
 #include <QPalette>
-#include <QMargins>
 #include <QPoint>
 #include <QRect>
 
