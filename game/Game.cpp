@@ -97,11 +97,7 @@ void Game::twoPlayerMove(Square square)
     window_.setCellCaption(square.row, square.col, markCaption(mark));
     s_.NextMark = opponentOf(mark);  // alternation goes on across rounds
     Check();
-    scanFreeCells();
-    if (!s_.FreeCellFound) {
-        emptyBoard();
-        endRound(CellEmpty);
-    }
+    endRoundIfFull();
 }
 
 void Game::Timer1Timer()
@@ -112,11 +108,7 @@ void Game::Timer1Timer()
     window_.setCellCaption(s_.MoveRow, s_.MoveCol, markCaption(computerMark()));
     window_.setRevealDelay(false);
     Check();
-    scanFreeCells();
-    if (!s_.FreeCellFound) {
-        emptyBoard();  // the computer filled the board: the player opens the next round
-        endRound(CellEmpty);
-    }
+    endRoundIfFull();  // the computer filled the board: the player opens the next round
     s_.RetryCount = 0;
     window_.setBoardLocked(false);
 }
@@ -125,11 +117,7 @@ void Game::randomX()
 {
     window_.setBoardLocked(true);
     Check();
-    scanFreeCells();
-    if (!s_.FreeCellFound) {
-        emptyBoard();  // the player filled the board: the computer opens the next round
-        endRound(CellEmpty);
-    }
+    endRoundIfFull();  // the player filled the board: the computer opens the next round
     placeComputerMark(computer().choose(s_.Board, computerMark()));
 }
 
@@ -174,6 +162,15 @@ void Game::Check()
 
     emptyBoard();  // the emptied board holds no further line
     endRound(winner);
+}
+
+void Game::endRoundIfFull()
+{
+    scanFreeCells();
+    if (!s_.FreeCellFound) {
+        emptyBoard();
+        endRound(CellEmpty);
+    }
 }
 
 void Game::endRound(Cell winner)

@@ -94,6 +94,9 @@ private:
     void placeComputerMark(Square square);
     void twoPlayerMove(Square square);
     void emptyBoard();
+    // The free-cell scan; a full board without a line is emptied silently
+    // and the round ends drawn.
+    void endRoundIfFull();
     // A round ended with a line of `winner`'s marks, or drawn (CellEmpty).
     void endRound(Cell winner);
     void endMatch();
