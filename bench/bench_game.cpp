@@ -17,12 +17,12 @@ struct NullWindow final : game::WindowOps {
     void keepRecords(const game::Records&) override {}
 };
 
-game::GameState withBoard(std::initializer_list<std::int32_t> cells)
+game::GameState withBoard(std::initializer_list<int> cells)
 {
     game::GameState state;
     int index = 0;
-    for (const std::int32_t value : cells) {
-        state.Board(index / 3 + 1, index % 3 + 1) = value;
+    for (const int value : cells) {
+        state.board(index / 3 + 1, index % 3 + 1) = static_cast<game::Mark>(value);
         ++index;
     }
     return state;
@@ -47,8 +47,8 @@ void computerTurn(benchmark::State& state, const game::GameState& start)
     game::ClockRandom random;
     for (auto _ : state) {
         game::Game g(window, random, start);
-        g.randomX();
-        benchmark::DoNotOptimize(g.state().Board);
+        g.computerTurn();
+        benchmark::DoNotOptimize(g.state().board);
     }
 }
 
@@ -66,15 +66,15 @@ void BM_ComputerTurnWithOneFreeCell(benchmark::State& state)
 }
 BENCHMARK(BM_ComputerTurnWithOneFreeCell);
 
-void BM_CheckWithoutLine(benchmark::State& state)
+void BM_LineCheckWithoutLine(benchmark::State& state)
 {
     NullWindow window;
     game::ClockRandom random;
     game::Game g(window, random, withBoard({1, 2, 1, 1, 2, 2, 2, 1, 0}));
     for (auto _ : state)
-        g.Check();
+        g.endRoundOnLine();
 }
-BENCHMARK(BM_CheckWithoutLine);
+BENCHMARK(BM_LineCheckWithoutLine);
 
 }  // namespace
 

@@ -12,12 +12,12 @@
 
 namespace {
 
-game::BoardGrid withBoard(std::initializer_list<std::int32_t> cells)
+game::Board withBoard(std::initializer_list<int> cells)
 {
-    game::BoardGrid grid;
+    game::Board grid;
     int index = 0;
-    for (const std::int32_t value : cells) {
-        grid(index / 3 + 1, index % 3 + 1) = value;
+    for (const int value : cells) {
+        grid(index / 3 + 1, index % 3 + 1) = static_cast<game::Mark>(value);
         ++index;
     }
     return grid;
@@ -27,7 +27,7 @@ game::BoardGrid withBoard(std::initializer_list<std::int32_t> cells)
 // . O .
 // . . X   noughts to move: (2, 1) and (3, 1) each make a winning fork,
 //         so one draw between them.
-const game::BoardGrid MidGame = withBoard({1, 2, 0, 0, 1, 0, 0, 0, 2});
+const game::Board MidGame = withBoard({1, 2, 0, 0, 1, 0, 0, 0, 2});
 
 // Set once this process has chosen a move, and so built the table.
 bool tableBuilt = false;
@@ -54,7 +54,7 @@ void BM_PerfectFirstMoveOfProgram(benchmark::State& state)
             game::ClockRandom random;
             game::PerfectComputer computer(random);
             const auto start = std::chrono::steady_clock::now();
-            benchmark::DoNotOptimize(computer.choose(game::BoardGrid{}, game::CellCross));
+            benchmark::DoNotOptimize(computer.choose(game::Board{}, game::Mark::Cross));
             const double seconds =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             const bool written = write(pipeEnds[1], &seconds, sizeof seconds) == sizeof seconds;
@@ -76,7 +76,7 @@ void BM_PerfectFirstMoveOfProgram(benchmark::State& state)
 }
 BENCHMARK(BM_PerfectFirstMoveOfProgram)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-void chooseOn(benchmark::State& state, const game::BoardGrid& grid, game::Cell own)
+void chooseOn(benchmark::State& state, const game::Board& grid, game::Mark own)
 {
     game::ClockRandom random;
     game::PerfectComputer computer(random);
@@ -89,13 +89,13 @@ void chooseOn(benchmark::State& state, const game::BoardGrid& grid, game::Cell o
 // Nine equally good squares: the computer draws among them.
 void BM_PerfectMoveOnEmptyBoard(benchmark::State& state)
 {
-    chooseOn(state, {}, game::CellCross);
+    chooseOn(state, {}, game::Mark::Cross);
 }
 BENCHMARK(BM_PerfectMoveOnEmptyBoard);
 
 void BM_PerfectMoveMidGame(benchmark::State& state)
 {
-    chooseOn(state, MidGame, game::CellNought);
+    chooseOn(state, MidGame, game::Mark::Nought);
 }
 BENCHMARK(BM_PerfectMoveMidGame);
 

@@ -3,8 +3,9 @@
 // time from the player's move to the reveal.
 //
 //   veltiro_reveal_delay [MOVES]      (20 by default; runs offscreen)
+#include "BoardView.h"
 #include "ClockRandom.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -25,9 +26,10 @@ int main(int argc, char* argv[])
     const int moves = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
 
     game::ClockRandom random;
-    TForm1 form(random);  // no stores: nothing is read or kept
-    form.show();
-    auto* timer = form.findChild<QTimer*>("Timer1");
+    MainWindow mainWindow(random);  // no stores: nothing is read or kept
+    mainWindow.show();
+    auto* timer = mainWindow.findChild<QTimer*>("revealTimer");
+    auto* board = mainWindow.findChild<BoardView*>("board");
 
     // Win messages are answered at once, so that only the delay is timed.
     QTimer answer;
@@ -39,16 +41,13 @@ int main(int argc, char* argv[])
 
     std::vector<double> delays;
     while (static_cast<int>(delays.size()) < moves) {
-        const game::GameState& s = form.state();
+        const game::GameState& s = mainWindow.state();
         const auto free = std::find_if(game::AllSquares.begin(), game::AllSquares.end(),
-                                       [&](game::Square q) { return s.Board[q] == game::CellEmpty; });
+                                       [&](game::Square q) { return s.board[q] == game::Mark::None; });
         QElapsedTimer clock;
         QEventLoop wait;
         QObject::connect(timer, &QTimer::timeout, &wait, &QEventLoop::quit);
-        const std::array handlers{&TForm1::l11Click, &TForm1::l12Click, &TForm1::l13Click,
-                                  &TForm1::l21Click, &TForm1::l22Click, &TForm1::l23Click,
-                                  &TForm1::l31Click, &TForm1::l32Click, &TForm1::l33Click};
-        (form.*handlers.at(static_cast<std::size_t>(free - game::AllSquares.begin())))();
+        emit board->squareChosen(free->row, free->col);
         clock.start();  // the delay starts as the move returns
         if (!timer->isActive())
             continue;

@@ -21,11 +21,11 @@
 #include "Application.h"
 #include "BoardView.h"
 #include "Captions.h"
-#include "CellLabel.h"
+#include "SquareLabel.h"
 #include "Look.h"
 #include "Stores.h"
-#include "Unit1.h"
-#include "Unit2.h"
+#include "MainWindow.h"
+#include "OptionsDialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -63,10 +63,10 @@
 
 namespace {
 
-using game::Cell;
-using game::CellCross;
-using game::CellEmpty;
-using game::CellNought;
+using game::Mark;
+using game::Mark::Cross;
+using game::Mark::None;
+using game::Mark::Nought;
 
 constexpr long long DefaultRounds = 100000;
 // Rounds played before the first memory reading, so that fonts, glyph and
@@ -107,24 +107,24 @@ struct Square {
 // here rather than taken from the game.
 class Marks {
 public:
-    Cell& at(Square s) { return cells_.at(index(s)); }
-    Cell at(Square s) const { return cells_.at(index(s)); }
-    void clear() { cells_ = {}; }
+    Mark& at(Square s) { return marks_.at(index(s)); }
+    Mark at(Square s) const { return marks_.at(index(s)); }
+    void clear() { marks_ = {}; }
     bool full() const
     {
-        for (Cell c : cells_)
-            if (c == CellEmpty)
+        for (Mark c : marks_)
+            if (c == Mark::None)
                 return false;
         return true;
     }
-    // The mark that fills a row, column or diagonal, or CellEmpty.
-    Cell lineOwner() const
+    // The mark that fills a row, column or diagonal, or Mark::None.
+    Mark lineOwner() const
     {
         for (const auto& line : lines())
-            if (cells_.at(line[0]) != CellEmpty && cells_.at(line[0]) == cells_.at(line[1]) &&
-                cells_.at(line[1]) == cells_.at(line[2]))
-                return cells_.at(line[0]);
-        return CellEmpty;
+            if (marks_.at(line[0]) != Mark::None && marks_.at(line[0]) == marks_.at(line[1]) &&
+                marks_.at(line[1]) == marks_.at(line[2]))
+                return marks_.at(line[0]);
+        return Mark::None;
     }
     static bool isLine(std::array<std::size_t, 3> squares)
     {
@@ -144,21 +144,21 @@ private:
         return all;
     }
 
-    std::array<Cell, 9> cells_{};
+    std::array<Mark, 9> marks_{};
 };
 
 constexpr std::array<Square, 9> AllSquares{{
     {1, 1}, {1, 2}, {1, 3}, {2, 1}, {2, 2}, {2, 3}, {3, 1}, {3, 2}, {3, 3},
 }};
 
-QString captionOf(Cell mark)
+QString captionOf(Mark mark)
 {
-    return mark == CellNought ? QStringLiteral("O") : mark == CellCross ? QStringLiteral("X") : QString();
+    return mark == Mark::Nought ? QStringLiteral("O") : mark == Mark::Cross ? QStringLiteral("X") : QString();
 }
 
-Cell other(Cell mark)
+Mark other(Mark mark)
 {
-    return mark == CellNought ? CellCross : CellNought;
+    return mark == Mark::Nought ? Mark::Cross : Mark::Nought;
 }
 
 // The key of a square in the keypad layout: 7 8 9 on top, 1 2 3 at the bottom.
@@ -221,12 +221,12 @@ struct Tally {
     Marks board;                  // including the computer's unrevealed mark
     bool revealPending = false;
     bool computerToMove = false;  // the computer's mark is due once the round's messages close
-    Cell nextMark = CellNought;   // two players: the mark of the next click
+    Mark nextMark = Mark::Nought;   // two players: the mark of the next click
     int left = 0;                 // the player's (two players: the noughts') rounds won in the match
     int right = 0;
     int rounds = 0;               // rounds of the match, draws included
     game::Records records;
-    std::deque<Cell> expectedWins;  // lines completed whose message is still to come
+    std::deque<Mark> expectedWins;  // lines completed whose message is still to come
     bool matchEndDue = false;
 };
 
@@ -265,7 +265,7 @@ private:
     // The game is about to take a square, or to be told the reveal delay ran out.
     void expectChoice(Square square);
     void expectTick();
-    void roundEnded(Cell winner);
+    void roundEnded(Mark winner);
     void newMatch(const game::Options& options);
 
     void choose(Square square);
@@ -282,11 +282,11 @@ private:
     void probeThroughWindow();
 
     bool vsComputer() const { return tally_.options.opponent != game::Opponent::SecondPlayer; }
-    Cell computerMark() const { return other(tally_.options.playerMark); }
+    Mark computerMark() const { return other(tally_.options.playerMark); }
     bool gameBoxOpen() const;
     Box topGameBox() const;
-    CellLabel& cell(Square s) const { return form_->findChild<BoardView*>("Panel1")->cell(s.row, s.col); }
-    QWidget* focusOnForm() const;
+    SquareLabel& squareAt(Square s) const { return mainWindow_->findChild<BoardView*>("board")->square(s.row, s.col); }
+    QWidget* focusInMainWindow() const;
     Square anySquare() { return AllSquares.at(pick(9)); }
     std::optional<Square> emptySquare();
     std::size_t pick(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(driver_); }
@@ -310,7 +310,7 @@ private:
     QString recordsPath_;
     ui::SettingsStore settings_;
     ui::RecordsStore records_;
-    TForm1* form_ = nullptr;
+    MainWindow* mainWindow_ = nullptr;
     QTimer* timer_ = nullptr;
 
     Tally tally_;
@@ -349,18 +349,18 @@ void Soak::fail(const std::string& what) const
 
 int Soak::run()
 {
-    TForm1 form(random_, &settings_, &records_);
-    TOptions options(&form);
-    form.setOptions(&options);
-    form_ = &form;
-    timer_ = form.findChild<QTimer*>("Timer1");
+    MainWindow mainWindow(random_, &settings_, &records_);
+    OptionsDialog options(&mainWindow);
+    mainWindow.setOptionsDialog(&options);
+    mainWindow_ = &mainWindow;
+    timer_ = mainWindow.findChild<QTimer*>("revealTimer");
     if (!timer_)
-        fail("the main window has no Timer1");
+        fail("the main window has no reveal timer");
     // A real expiry of the reveal delay (the machine stalled for a second)
     // is taken as a tick like the driver's own.
     timer_->installEventFilter(this);
-    form.show();
-    form.activateWindow();
+    mainWindow.show();
+    mainWindow.activateWindow();
     // Qt's style keeps pieces of buttons and frames it has drawn in its
     // pixmap cache, up to 10 MiB, and fills it slowly over tens of thousands
     // of rounds. The cache is off here, so that the memory measured is what
@@ -400,7 +400,7 @@ int Soak::run()
                 static_cast<double>(totalRounds_) / seconds, rssStart_, rssEnd);
     std::fflush(stdout);
 
-    form_ = nullptr;
+    mainWindow_ = nullptr;
     if (rssStart_ < 0 || rssEnd < 0)
         return EXIT_SUCCESS;  // too short a run for a reading after the warm-up
 #ifdef SOAK_UNDER_ASAN
@@ -445,9 +445,9 @@ void Soak::step()
     Box kind = Box::None;
     if (box)
         kind = see(*box);
-    else if (modal && modal->objectName() == "Options")
+    else if (modal && modal->objectName() == "optionsDialog")
         seeOptions(*modal);
-    else if (modal && modal->objectName() == "Players")
+    else if (modal && modal->objectName() == "playersDialog")
         seePlayers(*modal);
     else if (modal)
         fail(std::string("an unexpected modal window is open: ") +
@@ -465,7 +465,7 @@ void Soak::step()
     ++depth_;
     if (box)
         actOnBox(*box, kind);
-    else if (modal && modal->objectName() == "Options")
+    else if (modal && modal->objectName() == "optionsDialog")
         actOnOptions(*modal);
     else if (modal)
         actOnPlayers(*modal);
@@ -504,15 +504,15 @@ Box Soak::see(QMessageBox& box)
     Box kind = Box::None;
     if (text.startsWith(QStringLiteral("Выиграли "))) {
         kind = Box::Win;
-        const Cell winner = text == QStringLiteral("Выиграли нолики")    ? CellNought
-                            : text == QStringLiteral("Выиграли крестики") ? CellCross
-                                                                          : CellEmpty;
-        if (winner == CellEmpty)
+        const Mark winner = text == QStringLiteral("Выиграли нолики")    ? Mark::Nought
+                            : text == QStringLiteral("Выиграли крестики") ? Mark::Cross
+                                                                          : Mark::None;
+        if (winner == Mark::None)
             fail("a round-won message of an unknown winner: " + text.toStdString());
         if (tally_.expectedWins.empty() || tally_.expectedWins.front() != winner)
             fail("a round was announced won that nobody won: " + text.toStdString());
         tally_.expectedWins.pop_front();
-        const bool leftWon = vsComputer() ? winner == tally_.options.playerMark : winner == CellNought;
+        const bool leftWon = vsComputer() ? winner == tally_.options.playerMark : winner == Mark::Nought;
         ++(leftWon ? tally_.left : tally_.right);
         if (tally_.options.opponent == game::Opponent::PerfectComputer && leftWon)
             fail("the player won a round against the perfect computer");
@@ -572,9 +572,9 @@ void Soak::seeOptions(QWidget& dialog)
     if (!std::exchange(optionsFresh_, false))
         return;
     // It opens showing the options in force.
-    const auto sides = dialog.findChild<QGroupBox*>("GroupXO")->findChildren<QRadioButton*>();
-    const auto rules = dialog.findChild<QGroupBox*>("KolRounds")->findChildren<QRadioButton*>();
-    const QString typed = dialog.findChild<QLineEdit*>("kolR")->text();
+    const auto sides = dialog.findChild<QGroupBox*>("sideGroup")->findChildren<QRadioButton*>();
+    const auto rules = dialog.findChild<QGroupBox*>("ruleGroup")->findChildren<QRadioButton*>();
+    const QString typed = dialog.findChild<QLineEdit*>("roundsField")->text();
     const game::Options& o = tally_.options;
     const bool crossShown = sides.at(0)->isChecked();
     int ruleShown = -1;
@@ -585,9 +585,9 @@ void Soak::seeOptions(QWidget& dialog)
                             : o.rule == game::MatchRule::Lead      ? 1
                             : o.rule == game::MatchRule::FirstTo   ? 2
                                                                    : -1;
-    if (crossShown != (o.playerMark == CellCross) || ruleShown != ruleInForce ||
+    if (crossShown != (o.playerMark == Mark::Cross) || ruleShown != ruleInForce ||
         (ruleInForce >= 0 && typed != QString::number(o.rounds)) ||
-        dialog.findChild<QGroupBox*>("GroupXO")->isEnabled() == !vsComputer())
+        dialog.findChild<QGroupBox*>("sideGroup")->isEnabled() == !vsComputer())
         fail("the options dialog opened without the options in force");
 }
 
@@ -619,11 +619,11 @@ Box Soak::topGameBox() const
 
 void Soak::adoptComputerMark()
 {
-    const game::GameState& s = form_->state();
-    if (!tally_.computerToMove || !s.RevealPending)
+    const game::GameState& s = mainWindow_->state();
+    if (!tally_.computerToMove || !s.revealPending)
         return;
-    const Square at{s.MoveRow, s.MoveCol};
-    if (at.row < 1 || at.row > 3 || at.col < 1 || at.col > 3 || tally_.board.at(at) != CellEmpty)
+    const Square at{s.computerMove.row, s.computerMove.col};
+    if (at.row < 1 || at.row > 3 || at.col < 1 || at.col > 3 || tally_.board.at(at) != Mark::None)
         fail("the computer chose a square that was not empty");
     tally_.board.at(at) = computerMark();
     tally_.revealPending = true;
@@ -641,41 +641,41 @@ void Soak::check()
     // Drop the messages that have closed.
     std::erase_if(gameBoxes_, [](const QPointer<QMessageBox>& box) { return box.isNull(); });
     adoptComputerMark();
-    const game::GameState& s = form_->state();
+    const game::GameState& s = mainWindow_->state();
     const Box gameBox = topGameBox();
 
     int hidden = 0;
     std::vector<std::size_t> red;
     for (const Square sq : AllSquares) {
-        const auto mark = static_cast<Cell>(s.Board(sq.row, sq.col));
+        const auto mark = static_cast<Mark>(s.board(sq.row, sq.col));
         if (mark != tally_.board.at(sq))
             fail("square " + std::to_string(sq.row) + std::to_string(sq.col) + " holds " +
-                 std::to_string(mark) + ", expected " + std::to_string(tally_.board.at(sq)));
-        const CellLabel& label = cell(sq);
-        const bool unrevealed = s.RevealPending && sq.row == s.MoveRow && sq.col == s.MoveCol;
-        if (unrevealed && mark == CellEmpty)
+                 captionOf(mark).toStdString() + ", expected " + captionOf(tally_.board.at(sq)).toStdString());
+        const SquareLabel& label = squareAt(sq);
+        const bool unrevealed = s.revealPending && sq.row == s.computerMove.row && sq.col == s.computerMove.col;
+        if (unrevealed && mark == Mark::None)
             fail("a reveal is pending on an empty square");
-        hidden += mark != CellEmpty && label.text().isEmpty() ? 1 : 0;
+        hidden += mark != Mark::None && label.text().isEmpty() ? 1 : 0;
         if (label.text() != (unrevealed ? QString() : captionOf(mark)))
             fail("square " + std::to_string(sq.row) + std::to_string(sq.col) + " shows \"" +
-                 label.text().toStdString() + "\" but holds " + std::to_string(mark));
+                 label.text().toStdString() + "\" but holds " + captionOf(mark).toStdString());
         if (label.palette().color(QPalette::WindowText) == look::Red)
             red.push_back(Marks::index(sq));
     }
     if (hidden > 1)
         fail(std::to_string(hidden) + " computer marks are not shown");
-    if (s.RevealPending != tally_.revealPending)
-        fail(s.RevealPending ? "a reveal is pending that nothing started" : "the reveal pending was lost");
-    if (timer_->isActive() != s.RevealPending)
-        fail(std::string("Timer1 is ") + (timer_->isActive() ? "running" : "stopped") + " while " +
-             (s.RevealPending ? "a reveal is pending" : "no reveal is pending"));
+    if (s.revealPending != tally_.revealPending)
+        fail(s.revealPending ? "a reveal is pending that nothing started" : "the reveal pending was lost");
+    if (timer_->isActive() != s.revealPending)
+        fail(std::string("the reveal timer is ") + (timer_->isActive() ? "running" : "stopped") + " while " +
+             (s.revealPending ? "a reveal is pending" : "no reveal is pending"));
     // While the game announces the end of a round its board stays locked
     // mid-turn; otherwise the lock is exactly the pending reveal.
-    if (gameBox == Box::None && form_->boardLocked() != s.RevealPending)
-        fail(std::string("the board is ") + (form_->boardLocked() ? "locked" : "free") + " while " +
-             (s.RevealPending ? "a reveal is pending" : "no reveal is pending"));
+    if (gameBox == Box::None && mainWindow_->boardLocked() != s.revealPending)
+        fail(std::string("the board is ") + (mainWindow_->boardLocked() ? "locked" : "free") + " while " +
+             (s.revealPending ? "a reveal is pending" : "no reveal is pending"));
     if (gameBox == Box::Win) {
-        const Cell winner = static_cast<Cell>(gameBoxes_.back()->property("soakWinner").toInt());
+        const Mark winner = static_cast<Mark>(gameBoxes_.back()->property("soakWinner").toInt());
         if (red.size() != 3 || !Marks::isLine({red[0], red[1], red[2]}))
             fail("the won line is not shown in red");
         for (const std::size_t i : red)
@@ -685,21 +685,21 @@ void Soak::check()
         fail("red squares while no round is announced");
     }
 
-    if (s.PlayerScore != tally_.left || s.ComputerScore != tally_.right)
-        fail("the score is " + std::to_string(s.PlayerScore) + ":" + std::to_string(s.ComputerScore) +
+    if (s.score.left != tally_.left || s.score.right != tally_.right)
+        fail("the score is " + std::to_string(s.score.left) + ":" + std::to_string(s.score.right) +
              " but the wins announced are " + std::to_string(tally_.left) + ":" + std::to_string(tally_.right));
-    if (s.RoundsPlayed != tally_.rounds)
-        fail("the match has " + std::to_string(s.RoundsPlayed) + " rounds, expected " +
+    if (s.score.rounds != tally_.rounds)
+        fail("the match has " + std::to_string(s.score.rounds) + " rounds, expected " +
              std::to_string(tally_.rounds));
-    const QString shown = form_->findChild<QLabel*>("count")->text();
+    const QString shown = mainWindow_->findChild<QLabel*>("scoreLine")->text();
     if (shown != scoreText())
         fail("the score line says \"" + shown.toStdString() + "\", expected \"" +
              scoreText().toStdString() + "\"");
-    if (form_->game().options() != tally_.options)
+    if (mainWindow_->game().options() != tally_.options)
         fail("the options in force are not those accepted");
-    if (!vsComputer() && s.NextMark != tally_.nextMark)
+    if (!vsComputer() && s.nextMark != tally_.nextMark)
         fail("the next mark of two players is wrong");
-    if (form_->game().records() != tally_.records)
+    if (mainWindow_->game().records() != tally_.records)
         fail("the records differ from the rounds played against the computer");
 }
 
@@ -736,17 +736,17 @@ void Soak::checkRecordsFile()
 
 void Soak::expectChoice(Square square)
 {
-    if (tally_.revealPending || gameBoxOpen() || tally_.board.at(square) != CellEmpty)
+    if (tally_.revealPending || gameBoxOpen() || tally_.board.at(square) != Mark::None)
         return;  // refused
-    const Cell mark = vsComputer() ? tally_.options.playerMark : tally_.nextMark;
+    const Mark mark = vsComputer() ? tally_.options.playerMark : tally_.nextMark;
     if (!vsComputer())
         tally_.nextMark = other(mark);
     tally_.board.at(square) = mark;
-    if (const Cell owner = tally_.board.lineOwner(); owner != CellEmpty) {
+    if (const Mark owner = tally_.board.lineOwner(); owner != Mark::None) {
         tally_.expectedWins.push_back(owner);  // the board empties once the message is closed
     } else if (tally_.board.full()) {
         tally_.board.clear();
-        roundEnded(CellEmpty);
+        roundEnded(Mark::None);
     }
     if (vsComputer())
         tally_.computerToMove = true;
@@ -757,22 +757,22 @@ void Soak::expectTick()
     if (!tally_.revealPending || gameBoxOpen())
         return;  // refused
     tally_.revealPending = false;
-    if (const Cell owner = tally_.board.lineOwner(); owner != CellEmpty) {
+    if (const Mark owner = tally_.board.lineOwner(); owner != Mark::None) {
         tally_.expectedWins.push_back(owner);
     } else if (tally_.board.full()) {
         tally_.board.clear();
-        roundEnded(CellEmpty);
+        roundEnded(Mark::None);
     }
 }
 
-void Soak::roundEnded(Cell winner)
+void Soak::roundEnded(Mark winner)
 {
     ++tally_.rounds;
     ++totalRounds_;
     const auto& o = tally_.options;
     const std::size_t side = !vsComputer() ? 4
                              : (o.opponent == game::Opponent::PerfectComputer ? 2U : 0U) +
-                                   (o.playerMark == CellCross ? 1U : 0U);
+                                   (o.playerMark == Mark::Cross ? 1U : 0U);
     ++roundsBySide_.at(side);
     if (vsComputer()) {
         game::Records& r = tally_.records;
@@ -781,7 +781,7 @@ void Soak::roundEnded(Cell winner)
             ++r.playerWins;
             r.longestRun = std::max(r.longestRun, ++r.currentRun);
         } else {
-            ++(winner == CellEmpty ? r.draws : r.computerWins);
+            ++(winner == Mark::None ? r.draws : r.computerWins);
             r.currentRun = 0;
         }
     }
@@ -802,7 +802,7 @@ void Soak::newMatch(const game::Options& options)
     tally_.board.clear();
     tally_.revealPending = false;
     tally_.computerToMove = false;
-    tally_.nextMark = CellNought;
+    tally_.nextMark = Mark::Nought;
     tally_.left = tally_.right = tally_.rounds = 0;
 }
 
@@ -812,21 +812,21 @@ std::optional<Square> Soak::emptySquare()
 {
     std::vector<Square> empty;
     for (const Square sq : AllSquares)
-        if (form_->state().Board(sq.row, sq.col) == CellEmpty)
+        if (mainWindow_->state().board(sq.row, sq.col) == Mark::None)
             empty.push_back(sq);
     if (empty.empty())
         return std::nullopt;
     return empty.at(pick(empty.size()));
 }
 
-QWidget* Soak::focusOnForm() const
+QWidget* Soak::focusInMainWindow() const
 {
     QWidget* focus = QApplication::focusWidget();
-    if (focus && focus->window() == form_)
+    if (focus && focus->window() == mainWindow_)
         return focus;
     // The offscreen platform does not hand the activation back when a modal
     // window closes, as a window manager does; the driver does.
-    form_->activateWindow();
+    mainWindow_->activateWindow();
     return nullptr;
 }
 
@@ -839,13 +839,13 @@ void Soak::choose(Square square)
     } else {
         note("click");
         expectChoice(square);
-        QTest::mouseClick(&cell(square), Qt::LeftButton);
+        QTest::mouseClick(&squareAt(square), Qt::LeftButton);
     }
 }
 
 void Soak::pressDigit(Square square)
 {
-    QWidget* focus = focusOnForm();
+    QWidget* focus = focusInMainWindow();
     if (!focus) {
         note("activate window");
         return;
@@ -857,7 +857,7 @@ void Soak::pressDigit(Square square)
 
 void Soak::pressEnterOrSpace()
 {
-    auto* focus = qobject_cast<CellLabel*>(focusOnForm());
+    auto* focus = qobject_cast<SquareLabel*>(focusInMainWindow());
     if (!focus) {
         note("activate window");
         return;
@@ -869,7 +869,7 @@ void Soak::pressEnterOrSpace()
 
 void Soak::pressArrow()
 {
-    auto* focus = qobject_cast<CellLabel*>(focusOnForm());
+    auto* focus = qobject_cast<SquareLabel*>(focusInMainWindow());
     if (!focus) {
         note("activate window");
         return;
@@ -881,7 +881,7 @@ void Soak::pressArrow()
     const auto& [key, by] = arrows.at(pick(4));
     const Square to{std::clamp(focus->row() + by.row, 1, 3), std::clamp(focus->col() + by.col, 1, 3)};
     QTest::keyClick(focus, key);
-    if (QApplication::focusWidget() != &cell(to))
+    if (QApplication::focusWidget() != &squareAt(to))
         fail("an arrow key did not move the focus to the next square");
 }
 
@@ -893,16 +893,16 @@ void Soak::tick()
 
 void Soak::trigger(const char* action)
 {
-    form_->findChild<QAction*>(action)->trigger();
+    mainWindow_->findChild<QAction*>(action)->trigger();
 }
 
 void Soak::clickThroughWindow(Square square)
 {
     // Through the window system, as a mouse does: Qt keeps it from windows
     // that a modal window blocks.
-    CellLabel& label = cell(square);
-    const QPointF at = label.mapTo(form_, label.rect().center());
-    QWindow* window = form_->windowHandle();
+    SquareLabel& label = squareAt(square);
+    const QPointF at = label.mapTo(mainWindow_, label.rect().center());
+    QWindow* window = mainWindow_->windowHandle();
     const QPointF global = window->mapToGlobal(at);
     QTest::lastMouseTimestamp += 1000;
     qt_handleMouseEvent(window, at, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress,
@@ -919,9 +919,9 @@ void Soak::probeDirect(bool announcing)
     note("probe direct");
     const Square square = emptySquare().value_or(anySquare());
     switch (pick(announcing ? 3 : 2)) {
-    case 0: QTest::mouseClick(&cell(square), Qt::LeftButton); break;
-    case 1: QTest::keyClick(form_->findChild<BoardView*>("Panel1"), digitKey(square)); break;
-    default: trigger("N1"); break;  // "Новая" is refused while a message is open
+    case 0: QTest::mouseClick(&squareAt(square), Qt::LeftButton); break;
+    case 1: QTest::keyClick(mainWindow_->findChild<BoardView*>("board"), digitKey(square)); break;
+    default: trigger("newMatch"); break;  // "Новая" is refused while a message is open
     }
 }
 
@@ -975,23 +975,23 @@ void Soak::menuCommand(int roll, int newMatchBelow)
     if (roll < newMatchBelow) {
         note("new match");
         newMatch(tally_.options);
-        trigger("N1");
+        trigger("newMatch");
     } else if (roll < 930) {
         note("records");
         expectedBox_ = Box::Records;
-        trigger("N2");
+        trigger("records");
     } else if (roll < 960) {
         note("options");
         optionsFresh_ = true;
-        trigger("N5");
+        trigger("settings");
     } else if (roll < 990) {
         note("players");
         playersFresh_ = true;
-        trigger("N6");
+        trigger("players");
     } else {
         note("about");
         expectedBox_ = Box::About;
-        trigger("N8");
+        trigger("about");
     }
 }
 
@@ -1028,7 +1028,7 @@ void Soak::actOnBox(QMessageBox& box, Box kind)
     switch (kind) {
     case Box::Win:
         tally_.board.clear();
-        roundEnded(static_cast<Cell>(box.property("soakWinner").toInt()));
+        roundEnded(static_cast<Mark>(box.property("soakWinner").toInt()));
         break;
     case Box::MatchEnd:
         tally_.left = tally_.right = tally_.rounds = 0;
@@ -1073,12 +1073,12 @@ void Soak::actOnOptions(QWidget& dialog)
         probeThroughWindow();
         return;
     }
-    const auto sides = dialog.findChild<QGroupBox*>("GroupXO")->findChildren<QRadioButton*>();
-    const auto rules = dialog.findChild<QGroupBox*>("KolRounds")->findChildren<QRadioButton*>();
-    auto* typed = dialog.findChild<QLineEdit*>("kolR");
+    const auto sides = dialog.findChild<QGroupBox*>("sideGroup")->findChildren<QRadioButton*>();
+    const auto rules = dialog.findChild<QGroupBox*>("ruleGroup")->findChildren<QRadioButton*>();
+    auto* typed = dialog.findChild<QLineEdit*>("roundsField");
     if (chance(15)) {
         note("options reset");
-        QTest::mouseClick(dialog.findChild<QPushButton*>("Reset"), Qt::LeftButton);
+        QTest::mouseClick(dialog.findChild<QPushButton*>("reset"), Qt::LeftButton);
     }
     if (chance(60))
         sides.at(static_cast<qsizetype>(pick(2)))->click();  // does nothing while the side cannot be chosen
@@ -1098,14 +1098,14 @@ void Soak::actOnOptions(QWidget& dialog)
     if (answer < 20) {
         note("options cancelled");
         if (chance(50))
-            QTest::mouseClick(dialog.findChild<QPushButton*>("Cancel"), Qt::LeftButton);
+            QTest::mouseClick(dialog.findChild<QPushButton*>("cancel"), Qt::LeftButton);
         else
             QTest::keyClick(&dialog, Qt::Key_Escape);
         return;
     }
     // OK, by button or Enter: what the dialog shows becomes the options.
     game::Options chosen = tally_.options;
-    chosen.playerMark = sides.at(0)->isChecked() ? CellCross : CellNought;
+    chosen.playerMark = sides.at(0)->isChecked() ? Mark::Cross : Mark::Nought;
     chosen.rule = game::MatchRule::Endless;
     chosen.rounds = 0;
     const std::array ruleOf{game::MatchRule::TotalRounds, game::MatchRule::Lead, game::MatchRule::FirstTo};
@@ -1120,8 +1120,8 @@ void Soak::actOnOptions(QWidget& dialog)
     }
     if (trace_)
         std::fprintf(stderr, "soak: options shown: side %d rule %d rounds \"%s\"; in force: side %d rule %d rounds %d\n",
-                     chosen.playerMark, static_cast<int>(chosen.rule), typed->text().toUtf8().constData(),
-                     tally_.options.playerMark, static_cast<int>(tally_.options.rule), tally_.options.rounds);
+                     static_cast<int>(chosen.playerMark), static_cast<int>(chosen.rule), typed->text().toUtf8().constData(),
+                     static_cast<int>(tally_.options.playerMark), static_cast<int>(tally_.options.rule), tally_.options.rounds);
     if (accepted) {
         note("options accepted");
         if (chosen != tally_.options)
@@ -1132,7 +1132,7 @@ void Soak::actOnOptions(QWidget& dialog)
     }
     // Enter presses the focused button, so after a click on "Сбросить" it
     // would press that one again: OK by mouse then.
-    auto* ok = dialog.findChild<QPushButton*>("OK");
+    auto* ok = dialog.findChild<QPushButton*>("ok");
     auto* focused = qobject_cast<QPushButton*>(dialog.focusWidget());
     if ((focused && focused != ok) || chance(50))
         QTest::mouseClick(ok, Qt::LeftButton);
@@ -1157,7 +1157,7 @@ void Soak::actOnPlayers(QWidget& dialog)
     if (chance(20)) {
         note("players cancelled");
         if (chance(50))
-            QTest::mouseClick(dialog.findChild<QPushButton*>("Cancel"), Qt::LeftButton);
+            QTest::mouseClick(dialog.findChild<QPushButton*>("cancel"), Qt::LeftButton);
         else
             QTest::keyClick(&dialog, Qt::Key_Escape);
         return;
@@ -1170,7 +1170,7 @@ void Soak::actOnPlayers(QWidget& dialog)
     if (chosen != tally_.options)
         newMatch(chosen);
     if (chance(50))
-        QTest::mouseClick(dialog.findChild<QPushButton*>("OK"), Qt::LeftButton);
+        QTest::mouseClick(dialog.findChild<QPushButton*>("ok"), Qt::LeftButton);
     else
         QTest::keyClick(&dialog, Qt::Key_Return);
 }

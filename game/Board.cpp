@@ -5,27 +5,27 @@
 
 namespace game {
 
-std::size_t BoardGrid::index(int row, int col)
+std::size_t Board::index(int row, int col)
 {
     assert(contains(row, col));
     return static_cast<std::size_t>((row - 1) * BoardSize + (col - 1));
 }
 
-bool BoardGrid::isFull() const
+bool Board::isFull() const
 {
-    return std::none_of(cells_.begin(), cells_.end(), [](std::int32_t v) { return v == CellEmpty; });
+    return std::none_of(marks_.begin(), marks_.end(), [](Mark m) { return m == Mark::None; });
 }
 
-bool BoardGrid::isEmpty() const
+bool Board::isEmpty() const
 {
-    return std::all_of(cells_.begin(), cells_.end(), [](std::int32_t v) { return v == CellEmpty; });
+    return std::all_of(marks_.begin(), marks_.end(), [](Mark m) { return m == Mark::None; });
 }
 
-std::optional<Line> findLine(const BoardGrid& board)
+std::optional<Line> findLine(const Board& board)
 {
     for (const Line& line : Lines) {
-        const std::int32_t first = board[line[0]];
-        if (first > CellEmpty && first == board[line[1]] && board[line[1]] == board[line[2]])
+        const Mark first = board[line[0]];
+        if (first != Mark::None && first == board[line[1]] && board[line[1]] == board[line[2]])
             return line;
     }
     return std::nullopt;

@@ -1,27 +1,20 @@
-// The 3 × 3 board: what a square holds, how squares are addressed, and the
-// eight lines of three.
+// The 3 × 3 board: the marks, how squares are addressed, and the eight
+// lines of three.
 #pragma once
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
 #include <optional>
 
 namespace game {
 
-// What a square holds. Noughts are stored as 1 and crosses as 2.
-enum Cell : std::int32_t { CellEmpty = 0, CellNought = 1, CellCross = 2 };
-
-// The sides of the game as it was first made: the player has the noughts and
-// the computer the crosses. The board stores marks, not sides; these names
-// stay for the code and tests written in those terms.
-inline constexpr Cell CellPlayer = CellNought;
-inline constexpr Cell CellComputer = CellCross;
+// What a square holds.
+enum class Mark { None = 0, Nought = 1, Cross = 2 };
 
 // The other mark: noughts for crosses and crosses for noughts.
-constexpr Cell opponentOf(Cell mark)
+constexpr Mark otherMark(Mark mark)
 {
-    return mark == CellNought ? CellCross : CellNought;
+    return mark == Mark::Nought ? Mark::Cross : Mark::Nought;
 }
 
 inline constexpr int BoardSize = 3;
@@ -35,13 +28,13 @@ struct Square {
     friend constexpr bool operator==(Square, Square) = default;
 };
 
-// Cell values addressed by (row, column).
-class BoardGrid {
+// The marks on the nine squares, addressed by (row, column).
+class Board {
 public:
-    std::int32_t operator()(int row, int col) const { return cells_[index(row, col)]; }
-    std::int32_t& operator()(int row, int col) { return cells_[index(row, col)]; }
-    std::int32_t operator[](Square s) const { return (*this)(s.row, s.col); }
-    std::int32_t& operator[](Square s) { return (*this)(s.row, s.col); }
+    Mark operator()(int row, int col) const { return marks_[index(row, col)]; }
+    Mark& operator()(int row, int col) { return marks_[index(row, col)]; }
+    Mark operator[](Square s) const { return (*this)(s.row, s.col); }
+    Mark& operator[](Square s) { return (*this)(s.row, s.col); }
 
     static constexpr bool contains(int row, int col)
     {
@@ -51,12 +44,12 @@ public:
     bool isFull() const;
     bool isEmpty() const;
 
-    friend bool operator==(const BoardGrid&, const BoardGrid&) = default;
+    friend bool operator==(const Board&, const Board&) = default;
 
 private:
     static std::size_t index(int row, int col);
 
-    std::array<std::int32_t, BoardSize * BoardSize> cells_{};
+    std::array<Mark, BoardSize * BoardSize> marks_{};
 };
 
 // A line is tested and painted in this square order: its first square is
@@ -78,7 +71,7 @@ inline constexpr std::array<Line, 8> Lines{{
 }};
 
 // The first completed line in the order above, if any.
-std::optional<Line> findLine(const BoardGrid& board);
+std::optional<Line> findLine(const Board& board);
 
 // The nine squares, row by row.
 inline constexpr std::array<Square, 9> AllSquares{{

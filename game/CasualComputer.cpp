@@ -14,18 +14,19 @@ std::array<int, 2> partners(int index)
 // After this many turned-down squares in one turn the computer takes any empty square.
 constexpr int PatienceLimit = 10;
 
-bool occupiedAndEqual(std::int32_t a, std::int32_t b)
+bool occupiedAndEqual(Mark a, Mark b)
 {
-    return a > CellEmpty && a == b;
+    return a != Mark::None && a == b;
 }
 
 }  // namespace
 
-bool strategyAccepts(const BoardGrid& board, int row, int col, int retryCount)
+bool casualAccepts(const Board& board, Square square, int refusals)
 {
-    if (retryCount >= PatienceLimit)
+    if (refusals >= PatienceLimit)
         return true;
 
+    const auto [row, col] = square;
     const auto [c1, c2] = partners(col);
     if (occupiedAndEqual(board(row, c1), board(row, c2)))
         return true;
@@ -51,28 +52,28 @@ CasualComputer::CasualComputer(RandomSource& random, GameState& notes)
 }
 
 // The tests compare marks whoever they belong to, so the own mark does not matter.
-Square CasualComputer::choose(const BoardGrid& board, Cell /*own*/)
+Square CasualComputer::choose(const Board& board, Mark /*own*/)
 {
     for (;;) {
-        drawMove();
-        if (board(notes_.MoveRow, notes_.MoveCol) == CellEmpty && strat(board))
-            return {notes_.MoveRow, notes_.MoveCol};
+        drawSquare();
+        if (board[notes_.computerMove] == Mark::None && acceptsDrawnSquare(board))
+            return notes_.computerMove;
     }
 }
 
-void CasualComputer::drawMove()
+void CasualComputer::drawSquare()
 {
     random_.reseed();
-    notes_.MoveRow = random_.below(BoardSize) + 1;
+    notes_.computerMove.row = random_.below(BoardSize) + 1;
     random_.reseed();
-    notes_.MoveCol = random_.below(BoardSize) + 1;
+    notes_.computerMove.col = random_.below(BoardSize) + 1;
 }
 
-bool CasualComputer::strat(const BoardGrid& board)
+bool CasualComputer::acceptsDrawnSquare(const Board& board)
 {
-    if (strategyAccepts(board, notes_.MoveRow, notes_.MoveCol, notes_.RetryCount))
+    if (casualAccepts(board, notes_.computerMove, notes_.refusals))
         return true;
-    ++notes_.RetryCount;
+    ++notes_.refusals;
     return false;
 }
 

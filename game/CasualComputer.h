@@ -11,27 +11,26 @@ namespace game {
 
 class CasualComputer final : public Computer {
 public:
-    // Keeps its working notes (MoveRow, MoveCol, RetryCount) in `notes`.
+    // Keeps its working notes (the drawn square, the refusals) in `notes`.
     CasualComputer(RandomSource& random, GameState& notes);
 
-    // Draws until strat accepts; leaves the square in (MoveRow, MoveCol).
-    Square choose(const BoardGrid& board, Cell own) override;
+    // Draws until a drawn square is accepted; leaves it in computerMove.
+    Square choose(const Board& board, Mark own) override;
 
-    // Draws (MoveRow, MoveCol), reseeding before the row and before the column.
-    void drawMove();
-    // Whether the drawn empty square (MoveRow, MoveCol) is taken; a refusal
-    // is counted in RetryCount.
-    bool strat(const BoardGrid& board);
+    // Draws computerMove, reseeding before the row and before the column.
+    void drawSquare();
+    // Whether the drawn empty square is taken; a refusal is counted.
+    bool acceptsDrawnSquare(const Board& board);
 
 private:
     RandomSource& random_;
     GameState& notes_;
 };
 
-// Whether the computer takes the empty square (row, col): always after ten
-// refused squares, otherwise when the square completes its row or its column
-// (two equal marks of either side), or, on a diagonal, when its two diagonal
-// partners are equal, both empty included.
-bool strategyAccepts(const BoardGrid& board, int row, int col, int retryCount);
+// Whether the casual computer takes the empty square `square`: always after
+// ten refused squares, otherwise when the square completes its row or its
+// column (two equal marks of either side), or, on a diagonal, when its two
+// diagonal partners are equal, both empty included.
+bool casualAccepts(const Board& board, Square square, int refusals);
 
 }  // namespace game

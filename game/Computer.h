@@ -23,7 +23,7 @@ public:
 
     // An empty square of `board` for the mark `own`. The board has at least
     // one empty square and no completed line.
-    virtual Square choose(const BoardGrid& board, Cell own) = 0;
+    virtual Square choose(const Board& board, Mark own) = 0;
 };
 
 }  // namespace game

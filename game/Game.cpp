@@ -5,9 +5,9 @@
 namespace game {
 namespace {
 
-std::string_view word(Cell mark)
+std::string_view word(Mark mark)
 {
-    return mark == CellNought ? texts::NoughtsWord : texts::CrossesWord;
+    return mark == Mark::Nought ? texts::NoughtsWord : texts::CrossesWord;
 }
 
 std::string composeScore(std::string_view prefix, int left, int right, std::string_view suffix)
@@ -45,13 +45,14 @@ std::string twoPlayersScoreLine(int noughtsScore, int crossesScore)
                         texts::TwoPlayersScoreSuffix);
 }
 
-std::string markCaption(std::int32_t cell)
+std::string markCaption(Mark mark)
 {
-    switch (cell) {
-    case CellNought: return std::string{texts::NoughtMark};
-    case CellCross: return std::string{texts::CrossMark};
-    default: return {};
+    switch (mark) {
+    case Mark::Nought: return std::string{texts::NoughtMark};
+    case Mark::Cross: return std::string{texts::CrossMark};
+    case Mark::None: break;
     }
+    return {};
 }
 
 Game::Game(WindowOps& window, RandomSource& random, const GameState& start, const Options& options)
@@ -61,13 +62,13 @@ Game::Game(WindowOps& window, RandomSource& random, const GameState& start, cons
 
 std::string Game::currentScoreLine() const
 {
-    return againstComputer() ? scoreLine(s_.PlayerScore, s_.ComputerScore)
-                             : twoPlayersScoreLine(s_.PlayerScore, s_.ComputerScore);
+    return againstComputer() ? scoreLine(s_.score.left, s_.score.right)
+                             : twoPlayersScoreLine(s_.score.left, s_.score.right);
 }
 
 bool Game::takesSquares() const
 {
-    return !announcing_ && !s_.RevealPending;
+    return !announcing_ && !s_.revealPending;
 }
 
 Computer& Game::computer()
@@ -77,80 +78,79 @@ Computer& Game::computer()
     return casual_;
 }
 
-void Game::cellClick(int row, int col)
+void Game::chooseSquare(int row, int col)
 {
-    if (!BoardGrid::contains(row, col) || !takesSquares() || s_.Board(row, col) != CellEmpty)
+    if (!Board::contains(row, col) || !takesSquares() || s_.board(row, col) != Mark::None)
         return;
     if (!againstComputer()) {
         twoPlayerMove({row, col});
         return;
     }
-    s_.Board(row, col) = options_.playerMark;
+    s_.board(row, col) = options_.playerMark;
     window_.setCellCaption(row, col, markCaption(options_.playerMark));
-    randomX();
+    computerTurn();
 }
 
 void Game::twoPlayerMove(Square square)
 {
-    const Cell mark = s_.NextMark;
-    s_.Board[square] = mark;
+    const Mark mark = s_.nextMark;
+    s_.board[square] = mark;
     window_.setCellCaption(square.row, square.col, markCaption(mark));
-    s_.NextMark = opponentOf(mark);  // alternation goes on across rounds
-    Check();
+    s_.nextMark = otherMark(mark);  // alternation goes on across rounds
+    endRoundOnLine();
     endRoundIfFull();
 }
 
-void Game::Timer1Timer()
+void Game::revealComputerMark()
 {
-    if (!s_.RevealPending || announcing_)
+    if (!s_.revealPending || announcing_)
         return;
-    s_.RevealPending = false;
-    window_.setCellCaption(s_.MoveRow, s_.MoveCol, markCaption(computerMark()));
+    s_.revealPending = false;
+    window_.setCellCaption(s_.computerMove.row, s_.computerMove.col, markCaption(computerMark()));
     window_.setRevealDelay(false);
-    Check();
+    endRoundOnLine();
     endRoundIfFull();  // the computer filled the board: the player opens the next round
-    s_.RetryCount = 0;
+    s_.refusals = 0;
     window_.setBoardLocked(false);
 }
 
-void Game::randomX()
+void Game::computerTurn()
 {
     window_.setBoardLocked(true);
-    Check();
+    endRoundOnLine();
     endRoundIfFull();  // the player filled the board: the computer opens the next round
-    placeComputerMark(computer().choose(s_.Board, computerMark()));
+    placeComputerMark(computer().choose(s_.board, computerMark()));
 }
 
-bool Game::strat()
+bool Game::acceptDrawnSquare()
 {
-    if (!casual_.strat(s_.Board))
+    if (!casual_.acceptsDrawnSquare(s_.board))
         return false;
-    placeComputerMark({s_.MoveRow, s_.MoveCol});
+    placeComputerMark(s_.computerMove);
     return true;
 }
 
 void Game::placeComputerMark(Square square)
 {
-    s_.Board[square] = computerMark();
-    s_.MoveRow = square.row;
-    s_.MoveCol = square.col;
-    s_.RevealPending = true;
+    s_.board[square] = computerMark();
+    s_.computerMove = square;
+    s_.revealPending = true;
     window_.setRevealDelay(true);
 }
 
-void Game::Check()
+void Game::endRoundOnLine()
 {
-    const auto line = findLine(s_.Board);
+    const auto line = findLine(s_.board);
     if (!line)
         return;
 
     for (const auto& [row, col] : *line)
         window_.setCellColour(row, col, MarkColour::Red);
 
-    const auto winner = static_cast<Cell>(s_.Board[line->front()]);
+    const Mark winner = s_.board[line->front()];
     const bool leftWon =
-        againstComputer() ? winner == options_.playerMark : winner == CellNought;
-    ++(leftWon ? s_.PlayerScore : s_.ComputerScore);
+        againstComputer() ? winner == options_.playerMark : winner == Mark::Nought;
+    ++(leftWon ? s_.score.left : s_.score.right);
     window_.setScoreLine(currentScoreLine());
 
     std::string message{texts::WinPrefix};
@@ -166,23 +166,21 @@ void Game::Check()
 
 void Game::endRoundIfFull()
 {
-    scanFreeCells();
-    if (!s_.FreeCellFound) {
+    if (s_.board.isFull()) {
         emptyBoard();
-        endRound(CellEmpty);
+        endRound(Mark::None);
     }
 }
 
-void Game::endRound(Cell winner)
+void Game::endRound(Mark winner)
 {
-    ++s_.RoundsPlayed;
+    ++s_.score.rounds;
     if (againstComputer()) {
-        addRound(records_, winner == CellEmpty            ? RoundOutcome::Drawn
+        addRound(records_, winner == Mark::None           ? RoundOutcome::Drawn
                            : winner == options_.playerMark ? RoundOutcome::PlayerWon
                                                            : RoundOutcome::ComputerWon);
     }
-    const MatchScore score{s_.PlayerScore, s_.ComputerScore, s_.RoundsPlayed};
-    if (matchOver(options_.rule, options_.rounds, score)) {
+    if (matchOver(options_.rule, options_.rounds, s_.score)) {
         endMatch();
         return;
     }
@@ -195,7 +193,7 @@ void Game::endRound(Cell winner)
 
 void Game::endMatch()
 {
-    const auto ahead = leader({s_.PlayerScore, s_.ComputerScore, s_.RoundsPlayed});
+    const auto ahead = leader(s_.score);
     std::string message{
         !ahead                         ? texts::MatchDrawn
         : !againstComputer()           ? (*ahead == ScoreSide::Left ? texts::MatchWonByNoughts
@@ -215,9 +213,7 @@ void Game::endMatch()
         window_.showMessage(message);
     }
 
-    s_.PlayerScore = 0;
-    s_.ComputerScore = 0;
-    s_.RoundsPlayed = 0;
+    s_.score = {};
     window_.setScoreLine(currentScoreLine());
 }
 
@@ -225,21 +221,19 @@ void Game::newMatch()
 {
     if (announcing_)
         return;
-    if (s_.RevealPending) {
-        s_.RevealPending = false;
+    if (s_.revealPending) {
+        s_.revealPending = false;
         window_.setRevealDelay(false);
     }
-    s_.RetryCount = 0;
-    s_.PlayerScore = 0;
-    s_.ComputerScore = 0;
-    s_.RoundsPlayed = 0;
-    s_.NextMark = CellNought;
+    s_.refusals = 0;
+    s_.score = {};
+    s_.nextMark = Mark::Nought;
     emptyBoard();  // also takes the unrevealed mark off the board
     window_.setScoreLine(currentScoreLine());
     window_.setBoardLocked(false);
 }
 
-bool Game::apply(const Options& options)
+bool Game::applyOptions(const Options& options)
 {
     if (announcing_ || !validate(options).empty())
         return false;
@@ -264,12 +258,12 @@ void Game::resetRecords()
     window_.keepRecords(records_);
 }
 
-void Game::ClearMas()
+void Game::clearBoard()
 {
-    s_.Board = BoardGrid{};
+    s_.board = Board{};
 }
 
-void Game::ClearLabel()
+void Game::clearCaptions()
 {
     for (const auto& [row, col] : AllSquares)
         window_.setCellCaption(row, col, {});
@@ -279,13 +273,8 @@ void Game::ClearLabel()
 
 void Game::emptyBoard()
 {
-    ClearMas();
-    ClearLabel();
-}
-
-void Game::scanFreeCells()
-{
-    s_.FreeCellFound = !s_.Board.isFull();
+    clearBoard();
+    clearCaptions();
 }
 
 }  // namespace game

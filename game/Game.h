@@ -29,7 +29,7 @@ public:
     virtual void setScoreLine(const std::string& line) = 0;
     // While locked the game takes no squares; the board looks the same.
     virtual void setBoardLocked(bool locked) = 0;
-    // Starts or stops the one-second delay whose end calls Game::Timer1Timer.
+    // Starts or stops the one-second delay whose end calls Game::revealComputerMark.
     virtual void setRevealDelay(bool running) = 0;
     // Shows a modal message with a single OK button; returns once it is dismissed.
     virtual void showMessage(const std::string& text) = 0;
@@ -56,17 +56,17 @@ public:
 
     // A person chose square (row, col), by mouse or key. Refused while the
     // board is locked, on an occupied square and outside the board.
-    void cellClick(int row, int col);
+    void chooseSquare(int row, int col);
     // The reveal delay ran out: show the computer's mark and give the board
     // back. Refused when no reveal is pending.
-    void Timer1Timer();
+    void revealComputerMark();
     // "Новая": cancels a pending reveal, empties the board, zeroes the score;
     // the player opens.
     void newMatch();
     // The player accepted new options. Unchanged options change nothing;
     // changed ones start a new match. Returns false, changing nothing, for
     // options that do not validate.
-    bool apply(const Options& options);
+    bool applyOptions(const Options& options);
     // Starts from stored records (refused when they do not validate).
     bool setRecords(const Records& records);
     void resetRecords();
@@ -74,31 +74,28 @@ public:
     // The computer's turn: lock the board, end the round if the person's
     // mark completed a line or filled the board, then choose a square, put
     // the computer's mark there and start the reveal delay.
-    void randomX();
-    // The casual computer's test of the drawn empty square (MoveRow,
-    // MoveCol); puts the computer's mark there when it is accepted.
-    bool strat();
+    void computerTurn();
+    // The casual computer's test of its drawn empty square; puts the
+    // computer's mark there when it is accepted.
+    bool acceptDrawnSquare();
     // Announces and ends the round when three equal marks form a line.
-    void Check();
-    // Empties the board array.
-    void ClearMas();
+    void endRoundOnLine();
+    // Empties the board's squares.
+    void clearBoard();
     // Empties the nine captions and gives them their normal colour.
-    void ClearLabel();
-    // Sets FreeCellFound to whether any square is empty.
-    void scanFreeCells();
+    void clearCaptions();
 
 private:
     bool againstComputer() const { return options_.opponent != Opponent::SecondPlayer; }
-    Cell computerMark() const { return opponentOf(options_.playerMark); }
+    Mark computerMark() const { return otherMark(options_.playerMark); }
     Computer& computer();
     void placeComputerMark(Square square);
     void twoPlayerMove(Square square);
     void emptyBoard();
-    // The free-cell scan; a full board without a line is emptied silently
-    // and the round ends drawn.
+    // A full board without a line is emptied silently and the round ends drawn.
     void endRoundIfFull();
-    // A round ended with a line of `winner`'s marks, or drawn (CellEmpty).
-    void endRound(Cell winner);
+    // A round ended with a line of `winner`'s marks, or drawn (Mark::None).
+    void endRound(Mark winner);
     void endMatch();
 
     WindowOps& window_;
@@ -117,6 +114,6 @@ std::string scoreLine(int playerScore, int computerScore);
 // "Нолики 3 : 1 Крестики"
 std::string twoPlayersScoreLine(int noughtsScore, int crossesScore);
 // The mark's caption: "O", "X" or empty.
-std::string markCaption(std::int32_t cell);
+std::string markCaption(Mark mark);
 
 }  // namespace game

@@ -17,7 +17,7 @@ std::string rangeSentence()
 
 std::string validate(const Options& options)
 {
-    if (options.playerMark != CellNought && options.playerMark != CellCross)
+    if (options.playerMark != Mark::Nought && options.playerMark != Mark::Cross)
         return std::string{texts::BadSide};
     switch (options.opponent) {
     case Opponent::Computer:

@@ -28,7 +28,7 @@ inline constexpr int MinRounds = 1;
 inline constexpr int MaxRounds = 99;
 
 struct Options {
-    Cell playerMark = CellNought;  // the player's mark against the computer
+    Mark playerMark = Mark::Nought;  // the player's mark against the computer
     Opponent opponent = Opponent::Computer;
     MatchRule rule = MatchRule::Endless;
     int rounds = 0;  // N of the rule; 0 with Endless

@@ -13,8 +13,14 @@ constexpr int SquareCount = BoardSize * BoardSize;
 // Every filling of the nine squares with empty, nought or cross: 3^9.
 constexpr int PositionCount = 19683;
 
-// The board as nine marks, row by row.
+// The board as nine marks, row by row, each as its number: 0 empty, 1 a
+// nought, 2 a cross.
 using Cells = std::array<int, SquareCount>;
+
+constexpr int digitOf(Mark mark)
+{
+    return static_cast<int>(mark);
+}
 
 // A board is numbered by reading its marks as a base-3 number, square 0
 // being the lowest digit. Putting `mark` on an empty square `i` adds
@@ -66,7 +72,7 @@ struct Position {
         for (int& cell : p.cells) {
             cell = number % 3;
             number /= 3;
-            p.empty += cell == CellEmpty ? 1 : 0;
+            p.empty += cell == digitOf(Mark::None) ? 1 : 0;
         }
         return p;
     }
@@ -74,18 +80,18 @@ struct Position {
     bool hasLine() const
     {
         return std::any_of(LineIndices.begin(), LineIndices.end(), [&](const auto& line) {
-            return cells[line[0]] != CellEmpty && cells[line[0]] == cells[line[1]] &&
+            return cells[line[0]] != digitOf(Mark::None) && cells[line[0]] == cells[line[1]] &&
                    cells[line[1]] == cells[line[2]];
         });
     }
 
     // Whether `mark` on the empty square `square` completes a line.
-    bool completesLine(std::size_t square, Cell mark) const
+    bool completesLine(std::size_t square, Mark mark) const
     {
         const LinesThrough& through = LinesThroughSquare[square];
         return std::any_of(through.others.begin(), through.others.begin() + through.count,
                            [&](const auto& others) {
-                               return cells[others[0]] == mark && cells[others[1]] == mark;
+                               return cells[others[0]] == digitOf(mark) && cells[others[1]] == digitOf(mark);
                            });
     }
 };
@@ -103,10 +109,10 @@ public:
             const Position p = Position::fromNumber(number);
             if (p.empty == 0 || p.hasLine())
                 continue;
-            for (const Cell mark : {CellNought, CellCross}) {
+            for (const Mark mark : {Mark::Nought, Mark::Cross}) {
                 int best = -SquareCount - 1;
                 for (std::size_t square = 0; square < p.cells.size(); ++square)
-                    if (p.cells[square] == CellEmpty)
+                    if (p.cells[square] == digitOf(Mark::None))
                         best = std::max(best, moveWorth(p, square, mark));
                 worth_[slot(number, mark)] = static_cast<std::int8_t>(best);
             }
@@ -115,21 +121,21 @@ public:
 
     // The worth of `mark` on the empty square `square` of `p` to the side
     // that plays it.
-    int moveWorth(const Position& p, std::size_t square, Cell mark) const
+    int moveWorth(const Position& p, std::size_t square, Mark mark) const
     {
         const int emptyAfter = p.empty - 1;
         if (p.completesLine(square, mark))
             return emptyAfter + 1;
         if (emptyAfter == 0)
             return 0;
-        const int next = p.number + mark * PowerOf3[square];
-        return -worth_[slot(next, opponentOf(mark))];
+        const int next = p.number + digitOf(mark) * PowerOf3[square];
+        return -worth_[slot(next, otherMark(mark))];
     }
 
 private:
-    static std::size_t slot(int number, Cell toMove)
+    static std::size_t slot(int number, Mark toMove)
     {
-        return static_cast<std::size_t>(number * 2 + (toMove == CellCross ? 1 : 0));
+        return static_cast<std::size_t>(number * 2 + (toMove == Mark::Cross ? 1 : 0));
     }
 
     std::array<std::int8_t, 2 * PositionCount> worth_{};
@@ -147,17 +153,17 @@ PerfectComputer::PerfectComputer(RandomSource& random) : random_(random)
 {
 }
 
-Square PerfectComputer::choose(const BoardGrid& board, Cell own)
+Square PerfectComputer::choose(const Board& board, Mark own)
 {
-    assert(own == CellNought || own == CellCross);
+    assert(own == Mark::Nought || own == Mark::Cross);
     assert(!board.isFull() && !findLine(board));
 
     Position p;
     for (const Square s : AllSquares) {
         const std::size_t i = squareIndex(s);
-        p.cells[i] = board[s];
-        p.number += board[s] * PowerOf3[i];
-        p.empty += board[s] == CellEmpty ? 1 : 0;
+        p.cells[i] = digitOf(board[s]);
+        p.number += digitOf(board[s]) * PowerOf3[i];
+        p.empty += board[s] == Mark::None ? 1 : 0;
     }
 
     const WorthTable& table = worthTable();
@@ -165,7 +171,7 @@ Square PerfectComputer::choose(const BoardGrid& board, Cell own)
     std::size_t bestCount = 0;
     int bestWorth = 0;
     for (const Square s : AllSquares) {
-        if (board[s] != CellEmpty)
+        if (board[s] != Mark::None)
             continue;
         const int worth = table.moveWorth(p, squareIndex(s), own);
         if (bestCount == 0 || worth > bestWorth) {

@@ -31,7 +31,7 @@ public:
 
     // The mark to play is `own`; whose turn it is is never inferred from
     // the number of marks. Needs an empty square and no completed line.
-    Square choose(const BoardGrid& board, Cell own) override;
+    Square choose(const Board& board, Mark own) override;
 
 private:
     RandomSource& random_;

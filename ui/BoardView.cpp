@@ -1,6 +1,6 @@
 #include "BoardView.h"
 
-#include "CellLabel.h"
+#include "SquareLabel.h"
 #include "Look.h"
 
 #include <QFocusEvent>
@@ -8,9 +8,9 @@
 
 namespace {
 
-constexpr int CellSide = 80;
-constexpr std::array CellLeft{9, 97, 186};
-constexpr std::array CellTop{9, 97, 185};
+constexpr int SquareSide = 80;
+constexpr std::array SquareLeft{9, 97, 186};
+constexpr std::array SquareTop{9, 97, 185};
 
 std::size_t indexOf(int row, int col)
 {
@@ -21,7 +21,7 @@ std::size_t indexOf(int row, int col)
 
 BoardView::BoardView(QWidget* parent) : QFrame(parent)
 {
-    setObjectName("Panel1");
+    setObjectName("board");
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
     setAutoFillBackground(true);
@@ -29,9 +29,9 @@ BoardView::BoardView(QWidget* parent) : QFrame(parent)
 
     for (int row = 1; row <= 3; ++row) {
         for (int col = 1; col <= 3; ++col) {
-            auto* label = new CellLabel(row, col, this);
-            label->setGeometry(CellLeft.at(static_cast<std::size_t>(col - 1)),
-                               CellTop.at(static_cast<std::size_t>(row - 1)), CellSide, CellSide);
+            auto* label = new SquareLabel(row, col, this);
+            label->setGeometry(SquareLeft.at(static_cast<std::size_t>(col - 1)),
+                               SquareTop.at(static_cast<std::size_t>(row - 1)), SquareSide, SquareSide);
             label->setAlignment(Qt::AlignCenter);
             label->setLayoutDirection(Qt::LeftToRight);
             label->setFont(look::markFont());
@@ -39,16 +39,18 @@ BoardView::BoardView(QWidget* parent) : QFrame(parent)
             look::setColour(*label, QPalette::Window, look::White);
             look::setColour(*label, QPalette::WindowText, look::WindowText);
             label->installEventFilter(this);
-            connect(label, &CellLabel::pressed, this, [this] { showFocusFrame(false); });
-            cells_.at(indexOf(row, col)) = label;
+            connect(label, &SquareLabel::pressed, this, [this] { showFocusFrame(false); });
+            connect(label, &SquareLabel::clicked, this,
+                    [this, row, col] { emit squareChosen(row, col); });
+            squares_.at(indexOf(row, col)) = label;
         }
     }
-    setFocusProxy(cells_.front());
+    setFocusProxy(squares_.front());
 }
 
-CellLabel& BoardView::cell(int row, int col) const
+SquareLabel& BoardView::square(int row, int col) const
 {
-    return *cells_.at(indexOf(row, col));
+    return *squares_.at(indexOf(row, col));
 }
 
 std::pair<int, int> BoardView::squareOfDigit(int key)
@@ -59,9 +61,9 @@ std::pair<int, int> BoardView::squareOfDigit(int key)
     return {3 - (digit - 1) / 3, (digit - 1) % 3 + 1};
 }
 
-CellLabel* BoardView::focusedCell() const
+SquareLabel* BoardView::focusedSquare() const
 {
-    for (CellLabel* label : cells_)
+    for (SquareLabel* label : squares_)
         if (label->hasFocus())
             return label;
     return nullptr;
@@ -70,16 +72,16 @@ CellLabel* BoardView::focusedCell() const
 void BoardView::showFocusFrame(bool shown)
 {
     focusFrameShown_ = shown;
-    for (CellLabel* label : cells_)
+    for (SquareLabel* label : squares_)
         label->setFocusFrameShown(shown);
 }
 
 void BoardView::moveFocus(int rowStep, int colStep)
 {
-    const CellLabel* from = focusedCell();
+    const SquareLabel* from = focusedSquare();
     const int row = std::clamp((from ? from->row() : 2) + rowStep, 1, 3);
     const int col = std::clamp((from ? from->col() : 2) + colStep, 1, 3);
-    cell(row, col).setFocus(Qt::OtherFocusReason);
+    square(row, col).setFocus(Qt::OtherFocusReason);
 }
 
 void BoardView::keyPressEvent(QKeyEvent* event)
@@ -91,7 +93,7 @@ void BoardView::keyPressEvent(QKeyEvent* event)
     const int key = event->key();
     if (const auto [row, col] = squareOfDigit(key); row != 0) {
         showFocusFrame(true);
-        cell(row, col).setFocus(Qt::OtherFocusReason);
+        square(row, col).setFocus(Qt::OtherFocusReason);
         emit squareChosen(row, col);
         return;
     }
@@ -103,7 +105,7 @@ void BoardView::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-        if (const CellLabel* focused = focusedCell()) {
+        if (const SquareLabel* focused = focusedSquare()) {
             showFocusFrame(true);
             emit squareChosen(focused->row(), focused->col());
         }

@@ -12,7 +12,7 @@
 
 #include <array>
 
-class CellLabel;
+class SquareLabel;
 
 class BoardView final : public QFrame {
     Q_OBJECT
@@ -20,7 +20,7 @@ class BoardView final : public QFrame {
 public:
     explicit BoardView(QWidget* parent);
 
-    CellLabel& cell(int row, int col) const;
+    SquareLabel& square(int row, int col) const;
     // A locked board still takes the focus and looks the same; the game
     // refuses what is chosen meanwhile.
     void setLocked(bool locked) { locked_ = locked; }
@@ -40,9 +40,9 @@ protected:
 private:
     void showFocusFrame(bool shown);
     void moveFocus(int rowStep, int colStep);
-    CellLabel* focusedCell() const;
+    SquareLabel* focusedSquare() const;
 
-    std::array<CellLabel*, 9> cells_{};
+    std::array<SquareLabel*, 9> squares_{};
     bool locked_ = false;
     bool focusFrameShown_ = false;
 };

@@ -1,8 +1,8 @@
 #include "Play.h"
 
+#include "MainWindow.h"
+#include "OptionsDialog.h"
 #include "Stores.h"
-#include "Unit1.h"
-#include "Unit2.h"
 
 #include <QApplication>
 
@@ -12,10 +12,10 @@ int play(game::RandomSource& random, SettingsStore& settings, RecordsStore& reco
 {
     // On the stack: the window outlives every modal loop it opens, however
     // the program is ended.
-    TForm1 Form1(random, &settings, &records);
-    TOptions Options(&Form1);
-    Form1.setOptions(&Options);
-    Form1.show();
+    MainWindow window(random, &settings, &records);
+    OptionsDialog options(&window);
+    window.setOptionsDialog(&options);
+    window.show();
     return QApplication::exec();
 }
 

@@ -28,9 +28,9 @@ QString fromUtf8(const std::string& text)
     return QString::fromStdString(text);
 }
 
-constexpr std::array<std::pair<const char*, game::Cell>, 2> SideNames{{
-    {"O", game::CellNought},
-    {"X", game::CellCross},
+constexpr std::array<std::pair<const char*, game::Mark>, 2> SideNames{{
+    {"O", game::Mark::Nought},
+    {"X", game::Mark::Cross},
 }};
 constexpr std::array<std::pair<const char*, game::Opponent>, 3> OpponentNames{{
     {"computer", game::Opponent::Computer},

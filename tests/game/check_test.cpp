@@ -40,43 +40,43 @@ struct Fixture {
 
 }  // namespace
 
-TEST(BoardOperations, ClearMasEmptiesOnlyTheBoard)
+TEST(BoardOperations, ClearBoardEmptiesOnlyTheBoard)
 {
     GameState start = stateWith("OXO XOX OXO");
-    start.MoveRow = 3;
-    start.MoveCol = 2;
-    start.RetryCount = 4;
-    start.PlayerScore = 7;
-    start.ComputerScore = 5;
+    start.computerMove.row = 3;
+    start.computerMove.col = 2;
+    start.refusals = 4;
+    start.score.left = 7;
+    start.score.right = 5;
     Fixture f(start);
 
-    f.game.ClearMas();
+    f.game.clearBoard();
 
     GameState expected = start;
-    expected.Board = {};
-    EXPECT_EQ(f.game.state().Board, expected.Board);
-    EXPECT_EQ(f.game.state().MoveRow, 3);
-    EXPECT_EQ(f.game.state().MoveCol, 2);
-    EXPECT_EQ(f.game.state().RetryCount, 4);
-    EXPECT_EQ(f.game.state().PlayerScore, 7);
-    EXPECT_EQ(f.game.state().ComputerScore, 5);
+    expected.board = {};
+    EXPECT_EQ(f.game.state().board, expected.board);
+    EXPECT_EQ(f.game.state().computerMove.row, 3);
+    EXPECT_EQ(f.game.state().computerMove.col, 2);
+    EXPECT_EQ(f.game.state().refusals, 4);
+    EXPECT_EQ(f.game.state().score.left, 7);
+    EXPECT_EQ(f.game.state().score.right, 5);
     EXPECT_TRUE(f.window.log.empty());
 }
 
-TEST(BoardOperations, ClearLabelClearsCaptionsThenColoursRowByRow)
+TEST(BoardOperations, ClearCaptionsClearsCaptionsThenColoursRowByRow)
 {
     Fixture f(stateWith("OX. ... ..."));
     f.window.score = "Вы 1 : 1 Компьютер";
     f.window.colours[0][0] = MarkColour::Red;
 
-    f.game.ClearLabel();
+    f.game.clearCaptions();
 
     EXPECT_EQ(f.window.log, emptiedBoardLog());
     EXPECT_EQ(f.window.score, "Вы 1 : 1 Компьютер");
-    EXPECT_EQ(f.game.state().Board, testing_support::board("OX. ... ..."));
+    EXPECT_EQ(f.game.state().board, testing_support::board("OX. ... ..."));
 }
 
-TEST(BoardOperations, FreeCellScan)
+TEST(BoardOperations, FullBoard)
 {
     const struct {
         const char* picture;
@@ -90,9 +90,7 @@ TEST(BoardOperations, FreeCellScan)
         {"OOO OOO OOO", false},
     };
     for (const auto& c : cases) {
-        Fixture f(stateWith(c.picture));
-        f.game.scanFreeCells();
-        EXPECT_EQ(f.game.state().FreeCellFound, c.free) << c.picture;
+        EXPECT_EQ(!testing_support::board(c.picture).isFull(), c.free) << c.picture;
     }
 }
 
@@ -120,24 +118,24 @@ TEST_P(EveryLine, IsAnnouncedForEitherSide)
         const bool player = side == 'O';
         Fixture f(stateWith(picture));
 
-        f.game.Check();
+        f.game.endRoundOnLine();
 
         std::vector<std::string> red;
         for (const auto& entry : f.window.log)
             if (entry.ends_with(" red"))
                 red.push_back(entry);
         EXPECT_EQ(red, line.redOrder) << picture;
-        EXPECT_EQ(f.game.state().PlayerScore, player ? 1 : 0) << picture;
-        EXPECT_EQ(f.game.state().ComputerScore, player ? 0 : 1) << picture;
+        EXPECT_EQ(f.game.state().score.left, player ? 1 : 0) << picture;
+        EXPECT_EQ(f.game.state().score.right, player ? 0 : 1) << picture;
         EXPECT_EQ(f.window.score, player ? "Вы 1 : 0 Компьютер" : "Вы 0 : 1 Компьютер");
         EXPECT_EQ(f.window.messages,
                   std::vector<std::string>{player ? "Выиграли нолики" : "Выиграли крестики"});
-        EXPECT_EQ(f.game.state().Board, game::BoardGrid{}) << picture;
+        EXPECT_EQ(f.game.state().board, game::Board{}) << picture;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Check, EveryLine,
+    LineCheck, EveryLine,
     ::testing::Values(
         LineCase{"Row1", "OOO ... ...", {"colour 1 1 red", "colour 1 2 red", "colour 1 3 red"}},
         LineCase{"Column1", "O.. O.. O..", {"colour 1 1 red", "colour 2 1 red", "colour 3 1 red"}},
@@ -149,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"OtherDiagonal", "..O .O. O..", {"colour 2 2 red", "colour 1 3 red", "colour 3 1 red"}}),
     [](const ::testing::TestParamInfo<LineCase>& line) { return std::string{line.param.name}; });
 
-TEST(Check, AnnouncesThenEmptiesTheBoardInOrder)
+TEST(LineCheck, AnnouncesThenEmptiesTheBoardInOrder)
 {
     Fixture f(stateWith("X.X OOO X.."));
     std::vector<std::string> redWhileOpen;
@@ -159,7 +157,7 @@ TEST(Check, AnnouncesThenEmptiesTheBoardInOrder)
                 redWhileOpen.push_back("2 " + std::to_string(col));
     };
 
-    f.game.Check();
+    f.game.endRoundOnLine();
 
     std::vector<std::string> expected{"colour 2 1 red", "colour 2 2 red", "colour 2 3 red",
                                       "score Вы 1 : 0 Компьютер", "message Выиграли нолики"};
@@ -170,20 +168,20 @@ TEST(Check, AnnouncesThenEmptiesTheBoardInOrder)
     EXPECT_FALSE(f.window.anyRed());
 }
 
-TEST(Check, ScoresAccumulateAcrossRounds)
+TEST(LineCheck, ScoresAccumulateAcrossRounds)
 {
     GameState start = stateWith("..X ..X ..X");
-    start.PlayerScore = 12;
-    start.ComputerScore = 9;
+    start.score.left = 12;
+    start.score.right = 9;
     Fixture f(start);
 
-    f.game.Check();
+    f.game.endRoundOnLine();
 
     EXPECT_EQ(f.window.score, "Вы 12 : 10 Компьютер");
-    EXPECT_EQ(f.game.state().PlayerScore, 12);
+    EXPECT_EQ(f.game.state().score.left, 12);
 }
 
-TEST(Check, AMoveCompletingTwoLinesIsAnnouncedOnceAsTheEarlierLine)
+TEST(LineCheck, AMoveCompletingTwoLinesIsAnnouncedOnceAsTheEarlierLine)
 {
     const struct {
         const char* picture;
@@ -195,25 +193,25 @@ TEST(Check, AMoveCompletingTwoLinesIsAnnouncedOnceAsTheEarlierLine)
     };
     for (const auto& c : cases) {
         Fixture f(stateWith(c.picture));
-        f.game.Check();
+        f.game.endRoundOnLine();
         ASSERT_EQ(f.window.messages.size(), 1U) << c.picture;
         EXPECT_EQ(f.window.log.at(0), c.firstRed) << c.picture;
-        EXPECT_EQ(f.game.state().PlayerScore + f.game.state().ComputerScore, 1) << c.picture;
+        EXPECT_EQ(f.game.state().score.left + f.game.state().score.right, 1) << c.picture;
     }
     Fixture row1(stateWith("OOO O.. O.."));
-    row1.game.Check();
+    row1.game.endRoundOnLine();
     EXPECT_EQ(row1.window.log.at(1), "colour 1 2 red");
     Fixture diagonals(stateWith("O.O .O. O.O"));
-    diagonals.game.Check();
+    diagonals.game.endRoundOnLine();
     EXPECT_EQ(diagonals.window.log.at(2), "colour 3 3 red");
 }
 
-TEST(Check, NoLineLeavesEverythingAlone)
+TEST(LineCheck, NoLineLeavesEverythingAlone)
 {
     for (const char* picture : {"... ... ...", "OOX ... ...", "OXO XOX XOX", "O.. .X. ..O", "XXO OOX XOO"}) {
         Fixture f(stateWith(picture));
-        f.game.Check();
+        f.game.endRoundOnLine();
         EXPECT_TRUE(f.window.log.empty()) << picture;
-        EXPECT_EQ(f.game.state().Board, testing_support::board(picture));
+        EXPECT_EQ(f.game.state().board, testing_support::board(picture));
     }
 }

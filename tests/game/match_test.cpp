@@ -23,14 +23,14 @@ struct Fixture {
     explicit Fixture(const Options& options = {}, const GameState& start = {})
         : game(window, random, start, options)
     {
-        window.show(start.Board);
+        window.show(start.board);
     }
 
     // Plays the moves of a two-player round, square by square.
     void play(std::initializer_list<game::Square> squares)
     {
         for (const auto& [row, col] : squares)
-            game.cellClick(row, col);
+            game.chooseSquare(row, col);
     }
 
     FakeWindow window;
@@ -40,7 +40,7 @@ struct Fixture {
 
 Options twoPlayers(MatchRule rule = MatchRule::Endless, int rounds = 0)
 {
-    return {game::CellNought, Opponent::SecondPlayer, rule, rounds};
+    return {game::Mark::Nought, Opponent::SecondPlayer, rule, rounds};
 }
 
 // Noughts win row 1 (noughts to move), crosses win row 1 (crosses to move),
@@ -73,12 +73,12 @@ TEST(Options, RoundsTypedByThePlayer)
 TEST(Options, ValidateNamesWhatIsWrong)
 {
     EXPECT_EQ(game::validate(Options{}), "");
-    EXPECT_NE(game::validate(Options{game::CellNought, Opponent::Computer, MatchRule::Lead, 0}), "");
-    EXPECT_NE(game::validate(Options{game::CellNought, Opponent::Computer, MatchRule::FirstTo, 100}),
+    EXPECT_NE(game::validate(Options{game::Mark::Nought, Opponent::Computer, MatchRule::Lead, 0}), "");
+    EXPECT_NE(game::validate(Options{game::Mark::Nought, Opponent::Computer, MatchRule::FirstTo, 100}),
               "");
-    EXPECT_NE(game::validate(Options{game::CellEmpty, Opponent::Computer, MatchRule::Endless, 0}),
+    EXPECT_NE(game::validate(Options{game::Mark::None, Opponent::Computer, MatchRule::Endless, 0}),
               "");
-    EXPECT_NE(game::validate(Options{game::CellNought, static_cast<Opponent>(7),
+    EXPECT_NE(game::validate(Options{game::Mark::Nought, static_cast<Opponent>(7),
                                      MatchRule::Endless, 0}),
               "");
 }
@@ -111,17 +111,17 @@ TEST(Match, EndsExactlyWhenTheRuleSays)
         for (const char outcome : std::string_view(c.played)) {
             // Whoever is to move wins or both fill the board: set the board up
             // so that the wanted side completes row 1.
-            const game::Cell winner = outcome == 'N' ? game::CellNought : game::CellCross;
+            const game::Mark winner = outcome == 'N' ? game::Mark::Nought : game::Mark::Cross;
             if (outcome == '-') {
                 f.play(Draw);
             } else {
-                if (f.game.state().NextMark != winner)
+                if (f.game.state().nextMark != winner)
                     f.play({{3, 3}});  // the other side's move first
                 f.play({{1, 1}, {2, 1}, {1, 2}, {2, 2}, {1, 3}});
             }
             ++played;
-            ASSERT_TRUE(f.game.state().Board.isEmpty()) << "round " << played << " did not end";
-            const bool ended = f.game.state().RoundsPlayed == 0;
+            ASSERT_TRUE(f.game.state().board.isEmpty()) << "round " << played << " did not end";
+            const bool ended = f.game.state().score.rounds == 0;
             if (played == c.endsAfter) {
                 ASSERT_TRUE(ended);
                 EXPECT_EQ(f.window.messages.back(), c.message);
@@ -137,10 +137,10 @@ TEST(Match, AgainstTheComputerTheMessageSaysWhoWonAndTheRecordsCountIt)
 {
     // First to 1: the player's nought completes row 1 and wins the match.
     GameState start = stateWith("OO. XX. ...");
-    Fixture f({game::CellNought, Opponent::Computer, MatchRule::FirstTo, 1}, start);
+    Fixture f({game::Mark::Nought, Opponent::Computer, MatchRule::FirstTo, 1}, start);
     f.random.add({{2, 2}});
 
-    f.game.cellClick(1, 3);
+    f.game.chooseSquare(1, 3);
 
     EXPECT_EQ(f.window.messages, (std::vector<std::string>{
                                      "Выиграли нолики",
@@ -149,32 +149,32 @@ TEST(Match, AgainstTheComputerTheMessageSaysWhoWonAndTheRecordsCountIt)
     EXPECT_EQ(f.game.records().matchesWon, 1);
     EXPECT_EQ(f.game.records().playerWins, 1);
     EXPECT_EQ(f.window.records, f.game.records());
-    EXPECT_EQ(f.game.state().Board, board("... .X. ..."));  // and the computer opens
+    EXPECT_EQ(f.game.state().board, board("... .X. ..."));  // and the computer opens
 }
 
 TEST(SideSwap, ThePlayerPlaysCrossesAndTheWordsFollowTheMark)
 {
-    Fixture f({game::CellCross, Opponent::Computer, MatchRule::Endless, 0},
+    Fixture f({game::Mark::Cross, Opponent::Computer, MatchRule::Endless, 0},
               stateWith("XX. OO. ..."));
     f.random.add({{3, 3}});
 
-    f.game.cellClick(1, 3);  // the player's cross completes row 1
+    f.game.chooseSquare(1, 3);  // the player's cross completes row 1
 
     EXPECT_EQ(f.window.log.front(), "caption 1 3 X");
     EXPECT_EQ(f.window.messages, std::vector<std::string>{"Выиграли крестики"});
     EXPECT_EQ(f.window.score, "Вы 1 : 0 Компьютер");
-    EXPECT_EQ(f.game.state().Board, board("... ... ..O"));  // the computer plays noughts
-    f.game.Timer1Timer();
+    EXPECT_EQ(f.game.state().board, board("... ... ..O"));  // the computer plays noughts
+    f.game.revealComputerMark();
     EXPECT_EQ(f.window.caption(3, 3), "O");
 }
 
 TEST(SideSwap, TheComputersNoughtsWinForTheComputer)
 {
-    Fixture f({game::CellCross, Opponent::Computer, MatchRule::Endless, 0},
+    Fixture f({game::Mark::Cross, Opponent::Computer, MatchRule::Endless, 0},
               stateWith("OO. XX. ..X"));
     f.random.add({{1, 3}});
-    f.game.cellClick(3, 1);
-    f.game.Timer1Timer();
+    f.game.chooseSquare(3, 1);
+    f.game.revealComputerMark();
     EXPECT_EQ(f.window.messages, std::vector<std::string>{"Выиграли нолики"});
     EXPECT_EQ(f.window.score, "Вы 0 : 1 Компьютер");
 }
@@ -184,17 +184,17 @@ TEST(NinthMark, ThatCompletesALineIsAnnouncedNotClearedAsAFullBoard)
     // The player's ninth mark completes column 1.
     Fixture player(Options{}, stateWith("OXO OXX .OX"));
     player.random.add({{2, 2}});
-    player.game.cellClick(3, 1);
+    player.game.chooseSquare(3, 1);
     EXPECT_EQ(player.window.messages, std::vector<std::string>{"Выиграли нолики"});
-    EXPECT_EQ(player.game.state().PlayerScore, 1);
+    EXPECT_EQ(player.game.state().score.left, 1);
 
     // The computer's ninth mark completes the main diagonal.
     Fixture reveal(Options{}, stateWith("XOO OX. OX."));
     reveal.random.add({{3, 3}});
-    reveal.game.cellClick(2, 3);  // eighth mark; the computer takes the ninth square
-    reveal.game.Timer1Timer();
+    reveal.game.chooseSquare(2, 3);  // eighth mark; the computer takes the ninth square
+    reveal.game.revealComputerMark();
     EXPECT_EQ(reveal.window.messages, std::vector<std::string>{"Выиграли крестики"});
-    EXPECT_EQ(reveal.game.state().ComputerScore, 1);
+    EXPECT_EQ(reveal.game.state().score.right, 1);
 }
 
 TEST(Refusal, NoSquareIsTakenWhileARevealIsPendingOrAMessageIsOpen)
@@ -205,67 +205,67 @@ TEST(Refusal, NoSquareIsTakenWhileARevealIsPendingOrAMessageIsOpen)
         f.random.add({{3, 3}});  // turned down ten times, then taken
     int takenDuringMessage = 0;
     f.window.whileMessageOpen = [&](const std::string&) {
-        f.game.cellClick(3, 1);
+        f.game.chooseSquare(3, 1);
         f.game.newMatch();
-        f.game.Timer1Timer();
-        takenDuringMessage += f.game.state().Board(3, 1) != game::CellEmpty ? 1 : 0;
+        f.game.revealComputerMark();
+        takenDuringMessage += f.game.state().board(3, 1) != game::Mark::None ? 1 : 0;
     };
-    f.game.cellClick(1, 3);  // wins; the computer opens at the centre
+    f.game.chooseSquare(1, 3);  // wins; the computer opens at the centre
     EXPECT_EQ(takenDuringMessage, 0);
-    EXPECT_EQ(f.game.state().PlayerScore, 1);
-    ASSERT_TRUE(f.game.state().RevealPending);
+    EXPECT_EQ(f.game.state().score.left, 1);
+    ASSERT_TRUE(f.game.state().revealPending);
 
-    const auto before = f.game.state().Board;
-    f.game.cellClick(1, 1);  // a key or click during the pending reveal
-    EXPECT_EQ(f.game.state().Board, before);
+    const auto before = f.game.state().board;
+    f.game.chooseSquare(1, 1);  // a key or click during the pending reveal
+    EXPECT_EQ(f.game.state().board, before);
     EXPECT_FALSE(f.game.takesSquares());
 
-    f.game.Timer1Timer();
-    f.game.cellClick(1, 1);  // now it counts, and nothing earlier was queued
-    EXPECT_EQ(f.game.state().Board, board("O.. .X. ..X"));
-    f.game.cellClick(0, 4);  // off the board
-    EXPECT_EQ(f.game.state().Board, board("O.. .X. ..X"));
+    f.game.revealComputerMark();
+    f.game.chooseSquare(1, 1);  // now it counts, and nothing earlier was queued
+    EXPECT_EQ(f.game.state().board, board("O.. .X. ..X"));
+    f.game.chooseSquare(0, 4);  // off the board
+    EXPECT_EQ(f.game.state().board, board("O.. .X. ..X"));
 }
 
 TEST(NewMatch, CancelsAPendingRevealAndZeroesTheScore)
 {
     GameState start = stateWith("OO. XX. ...");
-    start.PlayerScore = 3;
-    start.ComputerScore = 2;
-    start.RoundsPlayed = 6;
+    start.score.left = 3;
+    start.score.right = 2;
+    start.score.rounds = 6;
     Fixture f(Options{}, start);
     f.random.add({{2, 3}});
-    f.game.cellClick(3, 3);
+    f.game.chooseSquare(3, 3);
     ASSERT_TRUE(f.window.delayRunning);
 
     f.game.newMatch();
 
     EXPECT_FALSE(f.window.delayRunning);
     EXPECT_FALSE(f.window.locked);
-    EXPECT_TRUE(f.game.state().Board.isEmpty());  // the unrevealed cross is gone too
+    EXPECT_TRUE(f.game.state().board.isEmpty());  // the unrevealed cross is gone too
     EXPECT_EQ(f.window.caption(3, 3), "");
     EXPECT_EQ(f.window.score, "Вы 0 : 0 Компьютер");
-    EXPECT_EQ(f.game.state().RoundsPlayed, 0);
-    f.game.Timer1Timer();  // a tick already on its way changes nothing
+    EXPECT_EQ(f.game.state().score.rounds, 0);
+    f.game.revealComputerMark();  // a tick already on its way changes nothing
     EXPECT_EQ(f.window.caption(2, 3), "");
     f.random.add({{2, 2}});
-    f.game.cellClick(1, 1);  // the player opens
-    EXPECT_EQ(f.game.state().Board, board("O.. .X. ..."));
+    f.game.chooseSquare(1, 1);  // the player opens
+    EXPECT_EQ(f.game.state().board, board("O.. .X. ..."));
 }
 
-TEST(Apply, UnchangedOptionsChangeNothingAndChangedOnesStartANewMatch)
+TEST(ApplyOptions, UnchangedOptionsChangeNothingAndChangedOnesStartANewMatch)
 {
     GameState start = stateWith("O.. .X. ...");
-    start.PlayerScore = 2;
+    start.score.left = 2;
     Fixture f(Options{}, start);
 
-    EXPECT_TRUE(f.game.apply(Options{}));
+    EXPECT_TRUE(f.game.applyOptions(Options{}));
     EXPECT_TRUE(f.window.log.empty());
-    EXPECT_FALSE(f.game.apply({game::CellNought, Opponent::Computer, MatchRule::Lead, 0}));
+    EXPECT_FALSE(f.game.applyOptions({game::Mark::Nought, Opponent::Computer, MatchRule::Lead, 0}));
     EXPECT_TRUE(f.window.log.empty());
 
-    EXPECT_TRUE(f.game.apply(twoPlayers()));
-    EXPECT_TRUE(f.game.state().Board.isEmpty());
+    EXPECT_TRUE(f.game.applyOptions(twoPlayers()));
+    EXPECT_TRUE(f.game.state().board.isEmpty());
     EXPECT_EQ(f.window.score, "Нолики 0 : 0 Крестики");
 }
 
@@ -279,7 +279,7 @@ TEST(TwoPlayers, MarksAlternateAlsoAcrossRoundsWithNoDelayAndNoRecords)
     f.play({{1, 1}});
     EXPECT_EQ(f.window.caption(1, 1), "X");
     f.play({{1, 1}});  // occupied: still the noughts' turn
-    EXPECT_EQ(f.game.state().NextMark, game::CellNought);
+    EXPECT_EQ(f.game.state().nextMark, game::Mark::Nought);
 
     f.game.newMatch();
     f.play(NoughtsWinRow1);  // the noughts made the last move...

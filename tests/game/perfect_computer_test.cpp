@@ -12,11 +12,8 @@
 #include <unordered_map>
 #include <vector>
 
-using game::BoardGrid;
-using game::Cell;
-using game::CellCross;
-using game::CellEmpty;
-using game::CellNought;
+using game::Board;
+using game::Mark;
 using game::PerfectComputer;
 using game::Square;
 using testing_support::board;
@@ -30,13 +27,13 @@ void PrintTo(const Square& s, std::ostream* os)
 
 namespace {
 
-std::string picture(const BoardGrid& grid)
+std::string picture(const Board& grid)
 {
     std::string text;
     for (const Square s : game::AllSquares) {
         if (s.col == 1 && s.row > 1)
             text += ' ';
-        text += grid[s] == CellNought ? 'O' : grid[s] == CellCross ? 'X' : '.';
+        text += grid[s] == Mark::Nought ? 'O' : grid[s] == Mark::Cross ? 'X' : '.';
     }
     return text;
 }
@@ -71,10 +68,10 @@ public:
 // the draws that lead to them. Throws when it draws in any other way than
 // this: nothing when one square alone is best, otherwise one reseed, then one
 // draw below n, draw k playing the k-th of n squares in row-by-row order.
-std::vector<Square> allChoices(const BoardGrid& grid, Cell own)
+std::vector<Square> allChoices(const Board& grid, Mark own)
 {
     const auto fault = [&](const std::string& what) {
-        return std::logic_error(picture(grid) + (own == CellCross ? " for X: " : " for O: ") + what);
+        return std::logic_error(picture(grid) + (own == Mark::Cross ? " for X: " : " for O: ") + what);
     };
     ChosenDraw random;
     PerfectComputer computer(random);
@@ -97,7 +94,7 @@ std::vector<Square> allChoices(const BoardGrid& grid, Cell own)
         }
     }
     for (const Square s : choices)
-        if (!BoardGrid::contains(s.row, s.col) || grid[s] != CellEmpty)
+        if (!Board::contains(s.row, s.col) || grid[s] != Mark::None)
             throw fault("chose " + squareText(s) + ", not an empty square");
     return choices;
 }
@@ -106,42 +103,42 @@ std::vector<Square> allChoices(const BoardGrid& grid, Cell own)
 
 struct NamedPosition {
     const char* picture;
-    Cell own;
+    Mark own;
     std::vector<Square> squares;  // all it may choose, row by row
     const char* why;
 };
 
 const NamedPosition Positions[] = {
-    {"... ... ...", CellCross,
+    {"... ... ...", Mark::Cross,
      {{1, 1}, {1, 2}, {1, 3}, {2, 1}, {2, 2}, {2, 3}, {3, 1}, {3, 2}, {3, 3}},
      "every opening draws with best play, so any square"},
-    {"... ... ...", CellNought,
+    {"... ... ...", Mark::Nought,
      {{1, 1}, {1, 2}, {1, 3}, {2, 1}, {2, 2}, {2, 3}, {3, 1}, {3, 2}, {3, 3}},
      "opening with noughts: any square too"},
-    {"X.. ... ...", CellNought, {{2, 2}}, "a corner opening is answered in the centre"},
-    {"... .X. ...", CellNought, {{1, 1}, {1, 3}, {3, 1}, {3, 3}},
+    {"X.. ... ...", Mark::Nought, {{2, 2}}, "a corner opening is answered in the centre"},
+    {"... .X. ...", Mark::Nought, {{1, 1}, {1, 3}, {3, 1}, {3, 3}},
      "a centre opening is answered in a corner"},
-    {".X. ... ...", CellNought, {{1, 1}, {1, 3}, {2, 2}, {3, 2}},
+    {".X. ... ...", Mark::Nought, {{1, 1}, {1, 3}, {2, 2}, {3, 2}},
      "an edge opening: the centre, a neighbouring corner or the opposite edge"},
-    {"XX. OO. ...", CellCross, {{1, 3}}, "win now rather than block"},
-    {"XX. OO. ...", CellNought, {{2, 3}}, "the same board for noughts: their win"},
-    {"XX. XO. ..O", CellCross, {{1, 3}, {3, 1}}, "two wins now: either"},
-    {"OO. .X. ...", CellCross, {{1, 3}}, "block now"},
-    {"XX. ... ...", CellNought, {{1, 3}}, "block, though noughts have no mark yet"},
-    {"... X.O .OX", CellCross, {{1, 1}}, "make a fork"},
-    {"X.. .O. ..X", CellNought, {{1, 2}, {2, 1}, {2, 3}, {3, 2}},
+    {"XX. OO. ...", Mark::Cross, {{1, 3}}, "win now rather than block"},
+    {"XX. OO. ...", Mark::Nought, {{2, 3}}, "the same board for noughts: their win"},
+    {"XX. XO. ..O", Mark::Cross, {{1, 3}, {3, 1}}, "two wins now: either"},
+    {"OO. .X. ...", Mark::Cross, {{1, 3}}, "block now"},
+    {"XX. ... ...", Mark::Nought, {{1, 3}}, "block, though noughts have no mark yet"},
+    {"... X.O .OX", Mark::Cross, {{1, 1}}, "make a fork"},
+    {"X.. .O. ..X", Mark::Nought, {{1, 2}, {2, 1}, {2, 3}, {3, 2}},
      "block a fork by forcing a reply: a corner would lose"},
-    {"... .X. OOX", CellCross, {{1, 1}},
+    {"... .X. OOX", Mark::Cross, {{1, 1}},
      "win now, not by the fork at (1, 3), (2, 1) or (2, 3) a move later"},
-    {"... .X. .OX", CellNought, {{1, 1}},
+    {"... .X. .OX", Mark::Nought, {{1, 1}},
      "a lost game: block and hold out two moves longer"},
-    {"XOX XOO OX.", CellCross, {{3, 3}}, "the last square"},
+    {"XOX XOO OX.", Mark::Cross, {{3, 3}}, "the last square"},
 };
 
 TEST(PerfectComputer, ChoosesAmongTheBestSquaresOfNamedPositions)
 {
     for (const NamedPosition& p : Positions) {
-        SCOPED_TRACE(std::string{p.picture} + (p.own == CellCross ? " X" : " O") + ": " + p.why);
+        SCOPED_TRACE(std::string{p.picture} + (p.own == Mark::Cross ? " X" : " O") + ": " + p.why);
         EXPECT_EQ(allChoices(board(p.picture), p.own), p.squares);
     }
 }
@@ -157,37 +154,37 @@ constexpr int Win = 1;
 // search; it ignores how quickly a game ends.
 class Oracle {
 public:
-    int best(const BoardGrid& grid, Cell toMove)
+    int best(const Board& grid, Mark toMove)
     {
         const int key = keyOf(grid, toMove);
         if (const auto known = known_.find(key); known != known_.end())
             return known->second;
         int result = Loss;
         for (const Square s : game::AllSquares)
-            if (grid[s] == CellEmpty)
+            if (grid[s] == Mark::None)
                 result = std::max(result, afterMove(grid, s, toMove));
         known_.emplace(key, result);
         return result;
     }
 
     // The result for `mover` of playing `s`.
-    int afterMove(BoardGrid grid, Square s, Cell mover)
+    int afterMove(Board grid, Square s, Mark mover)
     {
         grid[s] = mover;
         if (game::findLine(grid))
             return Win;
         if (grid.isFull())
             return Draw;
-        return -best(grid, game::opponentOf(mover));
+        return -best(grid, game::otherMark(mover));
     }
 
 private:
-    static int keyOf(const BoardGrid& grid, Cell toMove)
+    static int keyOf(const Board& grid, Mark toMove)
     {
         int key = 0;
         for (const Square s : game::AllSquares)
-            key = key * 3 + grid[s];
-        return key * 3 + toMove;
+            key = key * 3 + static_cast<int>(grid[s]);
+        return key * 3 + static_cast<int>(toMove);
     }
 
     std::unordered_map<int, int> known_;
@@ -200,14 +197,14 @@ private:
 // can be forced.
 class EveryGame {
 public:
-    explicit EveryGame(Cell own) : own_(own) {}
+    explicit EveryGame(Mark own) : own_(own) {}
 
     // The worst result for the computer over every game from `grid`.
-    int computerTurn(const BoardGrid& grid)
+    int computerTurn(const Board& grid)
     {
         int worst = Win;
         for (const Square s : allChoices(grid, own_)) {
-            BoardGrid next = grid;
+            Board next = grid;
             next[s] = own_;
             worst = std::min(worst, game::findLine(next) ? Win
                                     : next.isFull()      ? Draw
@@ -219,14 +216,14 @@ public:
         return worst;
     }
 
-    int opponentTurn(const BoardGrid& grid)
+    int opponentTurn(const Board& grid)
     {
         int worst = Win;
         for (const Square s : game::AllSquares) {
-            if (grid[s] != CellEmpty)
+            if (grid[s] != Mark::None)
                 continue;
-            BoardGrid next = grid;
-            next[s] = game::opponentOf(own_);
+            Board next = grid;
+            next[s] = game::otherMark(own_);
             worst = std::min(worst, game::findLine(next) ? Loss
                                     : next.isFull()      ? Draw
                                                          : computerTurn(next));
@@ -238,17 +235,17 @@ public:
     std::vector<std::string> shortfalls;  // boards where it did worse than best play
 
 private:
-    Cell own_;
+    Mark own_;
     Oracle oracle_;
 };
 
 TEST(PerfectComputer, NeverLosesAndTakesEveryForcedWin)
 {
-    for (const Cell own : {CellCross, CellNought}) {
+    for (const Mark own : {Mark::Cross, Mark::Nought}) {
         for (const bool first : {true, false}) {
-            SCOPED_TRACE(std::string{own == CellCross ? "X" : "O"} + (first ? " first" : " second"));
+            SCOPED_TRACE(std::string{own == Mark::Cross ? "X" : "O"} + (first ? " first" : " second"));
             EveryGame games(own);
-            const int worst = first ? games.computerTurn(BoardGrid{}) : games.opponentTurn(BoardGrid{});
+            const int worst = first ? games.computerTurn(Board{}) : games.opponentTurn(Board{});
             EXPECT_EQ(worst, Draw);
             EXPECT_GT(games.turns, 0);
             EXPECT_TRUE(games.shortfalls.empty())
@@ -266,20 +263,20 @@ TEST(PerfectComputer, KeepsTheBestResultOnEveryBoard)
     Oracle oracle;
     int boards = 0;
     for (int number = 0; number < 19683; ++number) {
-        BoardGrid grid;
+        Board grid;
         int digits = number;
         for (const Square s : game::AllSquares) {
-            grid[s] = digits % 3;
+            grid[s] = static_cast<Mark>(digits % 3);
             digits /= 3;
         }
         if (grid.isFull() || game::findLine(grid))
             continue;
         ++boards;
-        for (const Cell own : {CellCross, CellNought}) {
+        for (const Mark own : {Mark::Cross, Mark::Nought}) {
             const int best = oracle.best(grid, own);
             for (const Square s : allChoices(grid, own))
                 ASSERT_EQ(oracle.afterMove(grid, s, own), best)
-                    << picture(grid) << (own == CellCross ? " X" : " O") << " at " << squareText(s);
+                    << picture(grid) << (own == Mark::Cross ? " X" : " O") << " at " << squareText(s);
         }
     }
     EXPECT_EQ(boards, 11093);  // all boards with an empty square and no line

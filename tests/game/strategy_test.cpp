@@ -12,16 +12,16 @@ using testing_support::stateWith;
 
 namespace {
 
-struct StratCase {
+struct AcceptanceCase {
     const char* picture;
     int row;
     int col;
-    int retryCount;
+    int refusals;
     bool accepted;
     const char* why;
 };
 
-const StratCase Cases[] = {
+const AcceptanceCase Cases[] = {
     // An empty board, as when the computer opens a round.
     {"... ... ...", 1, 1, 0, true, "corner, empty diagonal"},
     {"... ... ...", 1, 3, 0, true, "corner, empty diagonal"},
@@ -65,33 +65,33 @@ const StratCase Cases[] = {
 
 }  // namespace
 
-TEST(Strat, AcceptsOrRejectsTheDrawnCell)
+TEST(CasualAcceptance, AcceptsOrRejectsTheDrawnCell)
 {
-    for (const StratCase& c : Cases) {
+    for (const AcceptanceCase& c : Cases) {
         game::GameState start = stateWith(c.picture);
-        start.MoveRow = c.row;
-        start.MoveCol = c.col;
-        start.RetryCount = c.retryCount;
+        start.computerMove.row = c.row;
+        start.computerMove.col = c.col;
+        start.refusals = c.refusals;
         FakeWindow window;
         ScriptedRandom random;
         game::Game g(window, random, start);
 
-        const bool accepted = g.strat();
+        const bool accepted = g.acceptDrawnSquare();
 
         SCOPED_TRACE(std::string{c.picture} + " at (" + std::to_string(c.row) + ", " +
                      std::to_string(c.col) + "): " + c.why);
         EXPECT_EQ(accepted, c.accepted);
-        EXPECT_EQ(game::strategyAccepts(start.Board, c.row, c.col, c.retryCount), c.accepted);
-        game::BoardGrid expected = start.Board;
+        EXPECT_EQ(game::casualAccepts(start.board, {c.row, c.col}, c.refusals), c.accepted);
+        game::Board expected = start.board;
         if (c.accepted) {
-            expected(c.row, c.col) = game::CellComputer;
+            expected(c.row, c.col) = game::Mark::Cross;
             EXPECT_EQ(window.log, std::vector<std::string>{"delay on"});
-            EXPECT_EQ(g.state().RetryCount, c.retryCount);
+            EXPECT_EQ(g.state().refusals, c.refusals);
         } else {
             EXPECT_TRUE(window.log.empty());
-            EXPECT_EQ(g.state().RetryCount, c.retryCount + 1);
+            EXPECT_EQ(g.state().refusals, c.refusals + 1);
         }
-        EXPECT_EQ(g.state().Board, expected);
+        EXPECT_EQ(g.state().board, expected);
         EXPECT_EQ(window.caption(c.row, c.col), "");
     }
 }

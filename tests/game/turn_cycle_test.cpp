@@ -20,7 +20,7 @@ namespace {
 struct Fixture {
     explicit Fixture(const GameState& start = {}) : game(window, random, start)
     {
-        window.show(start.Board);
+        window.show(start.board);
     }
 
     FakeWindow window;
@@ -30,79 +30,79 @@ struct Fixture {
 
 bool boardIsEmpty(const Game& g)
 {
-    return g.state().Board == game::BoardGrid{};
+    return g.state().board == game::Board{};
 }
 
 }  // namespace
 
-TEST(CellClick, OnAnOccupiedCellDoesNothing)
+TEST(ChooseSquare, OnAnOccupiedCellDoesNothing)
 {
     Fixture f(stateWith("O.X ... ..."));
-    f.game.cellClick(1, 1);
-    f.game.cellClick(1, 3);
+    f.game.chooseSquare(1, 1);
+    f.game.chooseSquare(1, 3);
     EXPECT_TRUE(f.window.log.empty());
     EXPECT_EQ(f.random.reseeds(), 0);
-    EXPECT_EQ(f.game.state().Board, board("O.X ... ..."));
+    EXPECT_EQ(f.game.state().board, board("O.X ... ..."));
 }
 
-TEST(CellClick, RecordsTheNoughtAndLeavesTheCrossUnrevealed)
+TEST(ChooseSquare, RecordsTheNoughtAndLeavesTheCrossUnrevealed)
 {
     Fixture f;
     // The clicked cell (occupied now), an edge (rejected), then the centre.
     f.random.add({{1, 1}, {1, 2}, {2, 2}});
 
-    f.game.cellClick(1, 1);
+    f.game.chooseSquare(1, 1);
 
     EXPECT_EQ(f.window.log.front(), "caption 1 1 O");
     EXPECT_EQ(f.window.log.at(1), "lock");
     EXPECT_EQ(f.window.log.back(), "delay on");
     EXPECT_EQ(f.window.log.size(), 3U);
-    EXPECT_EQ(f.game.state().Board, board("O.. .X. ..."));
+    EXPECT_EQ(f.game.state().board, board("O.. .X. ..."));
     EXPECT_EQ(f.window.caption(2, 2), "");
     EXPECT_TRUE(f.window.locked);
     EXPECT_TRUE(f.window.delayRunning);
-    EXPECT_EQ(f.game.state().MoveRow, 2);
-    EXPECT_EQ(f.game.state().MoveCol, 2);
-    EXPECT_EQ(f.game.state().RetryCount, 1);  // only the empty edge counts
+    EXPECT_EQ(f.game.state().computerMove.row, 2);
+    EXPECT_EQ(f.game.state().computerMove.col, 2);
+    EXPECT_EQ(f.game.state().refusals, 1);  // only the empty edge counts
     EXPECT_EQ(f.random.reseeds(), 6);         // before every row and every column
     EXPECT_TRUE(f.random.exhausted());
 }
 
-TEST(CellClick, TheEleventhDrawnEmptyCellIsTaken)
+TEST(ChooseSquare, TheEleventhDrawnEmptyCellIsTaken)
 {
     Fixture f;
     for (int i = 0; i < 10; ++i)
         f.random.add({{2, 1}});  // an edge of an empty row: always turned down
     f.random.add({{2, 3}});
 
-    f.game.cellClick(1, 1);
+    f.game.chooseSquare(1, 1);
 
-    EXPECT_EQ(f.game.state().RetryCount, 10);
-    EXPECT_EQ(f.game.state().Board, board("O.. ..X ..."));
+    EXPECT_EQ(f.game.state().refusals, 10);
+    EXPECT_EQ(f.game.state().board, board("O.. ..X ..."));
 }
 
-TEST(Timer1Timer, RevealsTheCrossAndGivesTheBoardBack)
+TEST(Reveal, RevealsTheCrossAndGivesTheBoardBack)
 {
     Fixture f;
     f.random.add({{1, 2}, {2, 2}});
-    f.game.cellClick(1, 1);
-    ASSERT_EQ(f.game.state().RetryCount, 1);
+    f.game.chooseSquare(1, 1);
+    ASSERT_EQ(f.game.state().refusals, 1);
     f.window.log.clear();
 
-    f.game.Timer1Timer();
+    f.game.revealComputerMark();
 
     EXPECT_EQ(f.window.log, (std::vector<std::string>{"caption 2 2 X", "delay off", "unlock"}));
     EXPECT_EQ(f.window.caption(2, 2), "X");
-    EXPECT_EQ(f.game.state().RetryCount, 0);
-    EXPECT_EQ(f.game.state().Board, board("O.. .X. ..."));
+    EXPECT_EQ(f.game.state().refusals, 0);
+    EXPECT_EQ(f.game.state().board, board("O.. .X. ..."));
 }
 
-TEST(Timer1Timer, WithoutAPendingRevealDoesNothing)
+TEST(Reveal, WithoutAPendingRevealDoesNothing)
 {
     Fixture f(stateWith("O.. .X. ..."));
-    f.game.Timer1Timer();
+    f.game.revealComputerMark();
     EXPECT_TRUE(f.window.log.empty());
-    EXPECT_EQ(f.game.state().Board, board("O.. .X. ..."));
+    EXPECT_EQ(f.game.state().board, board("O.. .X. ..."));
 }
 
 TEST(TurnCycle, PlayersWinIsAnnouncedAndTheComputerOpensTheNextRound)
@@ -110,11 +110,11 @@ TEST(TurnCycle, PlayersWinIsAnnouncedAndTheComputerOpensTheNextRound)
     Fixture f(stateWith("OO. XX. ..."));
     f.random.add({{2, 2}});
 
-    f.game.cellClick(1, 3);
+    f.game.chooseSquare(1, 3);
 
     EXPECT_EQ(f.window.messages, std::vector<std::string>{"Выиграли нолики"});
     EXPECT_EQ(f.window.score, "Вы 1 : 0 Компьютер");
-    EXPECT_EQ(f.game.state().Board, board("... .X. ..."));
+    EXPECT_EQ(f.game.state().board, board("... .X. ..."));
     EXPECT_TRUE(f.window.locked);
     EXPECT_TRUE(f.window.delayRunning);
     for (int row = 1; row <= 3; ++row)
@@ -122,7 +122,7 @@ TEST(TurnCycle, PlayersWinIsAnnouncedAndTheComputerOpensTheNextRound)
             EXPECT_EQ(f.window.caption(row, col), "");
     EXPECT_FALSE(f.window.anyRed());
 
-    f.game.Timer1Timer();
+    f.game.revealComputerMark();
     EXPECT_EQ(f.window.caption(2, 2), "X");
     EXPECT_FALSE(f.window.locked);
 }
@@ -132,19 +132,19 @@ TEST(TurnCycle, PlayerFillingTheBoardEmptiesItSilentlyAndTheComputerOpens)
     Fixture f(stateWith("XOX OOX XX."));
     f.random.add({{1, 1}});
 
-    f.game.cellClick(3, 3);
+    f.game.chooseSquare(3, 3);
 
     EXPECT_TRUE(f.window.messages.empty());
-    EXPECT_EQ(f.game.state().Board, board("X.. ... ..."));
+    EXPECT_EQ(f.game.state().board, board("X.. ... ..."));
     EXPECT_EQ(f.window.caption(3, 3), "");
-    EXPECT_EQ(f.game.state().PlayerScore + f.game.state().ComputerScore, 0);
+    EXPECT_EQ(f.game.state().score.left + f.game.state().score.right, 0);
 }
 
 TEST(TurnCycle, ComputersWinIsShownOnRevealAndThePlayerOpens)
 {
     Fixture f(stateWith(".X. OX. ..."));
     f.random.add({{3, 2}});
-    f.game.cellClick(3, 1);
+    f.game.chooseSquare(3, 1);
     std::vector<std::string> whileOpen;
     f.window.whileMessageOpen = [&](const std::string&) {
         for (int row = 1; row <= 3; ++row)
@@ -153,7 +153,7 @@ TEST(TurnCycle, ComputersWinIsShownOnRevealAndThePlayerOpens)
     };
     f.window.log.clear();
 
-    f.game.Timer1Timer();
+    f.game.revealComputerMark();
 
     EXPECT_EQ(f.window.log.at(0), "caption 3 2 X");
     EXPECT_EQ(f.window.log.at(1), "delay off");
@@ -165,24 +165,24 @@ TEST(TurnCycle, ComputersWinIsShownOnRevealAndThePlayerOpens)
     EXPECT_FALSE(f.window.delayRunning);
 
     f.random.add({{2, 2}});
-    f.game.cellClick(1, 1);
-    EXPECT_EQ(f.game.state().Board, board("O.. .X. ..."));
+    f.game.chooseSquare(1, 1);
+    EXPECT_EQ(f.game.state().board, board("O.. .X. ..."));
 }
 
 TEST(TurnCycle, ComputerFillingTheBoardEmptiesItSilentlyAndThePlayerOpens)
 {
     Fixture f(stateWith(".OX .OX XXO"));
     f.random.add({{1, 1}});
-    f.game.cellClick(2, 1);
-    ASSERT_EQ(f.game.state().Board, board("XOX OOX XXO"));
+    f.game.chooseSquare(2, 1);
+    ASSERT_EQ(f.game.state().board, board("XOX OOX XXO"));
 
-    f.game.Timer1Timer();
+    f.game.revealComputerMark();
 
     EXPECT_TRUE(f.window.messages.empty());
     EXPECT_TRUE(boardIsEmpty(f.game));
     EXPECT_EQ(f.window.caption(1, 1), "");
     EXPECT_FALSE(f.window.locked);
-    EXPECT_EQ(f.game.state().RetryCount, 0);
+    EXPECT_EQ(f.game.state().refusals, 0);
 }
 
 namespace {
@@ -206,7 +206,7 @@ bool holdsLine(const GameState& state)
     FakeWindow window;
     SeededRandom random(0);
     Game probe(window, random, state);
-    probe.Check();
+    probe.endRoundOnLine();
     return !window.messages.empty();
 }
 
@@ -218,21 +218,21 @@ void expectRestingState(const Game& g, const FakeWindow& window, int wins)
     const GameState& s = g.state();
     const bool pending = window.locked;
     ASSERT_EQ(window.delayRunning, pending);
-    game::BoardGrid shown = s.Board;
+    game::Board shown = s.board;
     if (pending) {
-        ASSERT_EQ(s.Board(s.MoveRow, s.MoveCol), game::CellComputer);
-        shown(s.MoveRow, s.MoveCol) = game::CellEmpty;
+        ASSERT_EQ(s.board(s.computerMove.row, s.computerMove.col), game::Mark::Cross);
+        shown(s.computerMove.row, s.computerMove.col) = game::Mark::None;
     } else {
-        ASSERT_EQ(s.RetryCount, 0);
+        ASSERT_EQ(s.refusals, 0);
         ASSERT_FALSE(holdsLine(s));
     }
     FakeWindow expected;
     expected.show(shown);
     ASSERT_EQ(window.captions, expected.captions);
     ASSERT_FALSE(window.anyRed());
-    ASSERT_EQ(s.PlayerScore + s.ComputerScore, wins);
+    ASSERT_EQ(s.score.left + s.score.right, wins);
     if (wins > 0) {
-        ASSERT_EQ(window.score, game::scoreLine(s.PlayerScore, s.ComputerScore));
+        ASSERT_EQ(window.score, game::scoreLine(s.score.left, s.score.right));
     }
 }
 
@@ -259,16 +259,16 @@ TEST(TurnCycle, RandomPlayKeepsBoardAndWindowInStep)
 
         for (int event = 0; event < 4000; ++event) {
             if (window.locked) {
-                g.Timer1Timer();
+                g.revealComputerMark();
             } else {
                 std::uniform_int_distribution<int> cell(1, 3);
                 const int row = cell(player);
-                g.cellClick(row, cell(player));
+                g.chooseSquare(row, cell(player));
             }
             ASSERT_NO_FATAL_FAILURE(
                 expectRestingState(g, window, static_cast<int>(window.messages.size())));
-            ASSERT_EQ(g.state().PlayerScore, playerWins);
-            ASSERT_EQ(g.state().ComputerScore, computerWins);
+            ASSERT_EQ(g.state().score.left, playerWins);
+            ASSERT_EQ(g.state().score.right, computerWins);
         }
         EXPECT_GT(playerWins, 0);
         EXPECT_GT(computerWins, 0);

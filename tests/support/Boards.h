@@ -9,9 +9,9 @@
 
 namespace testing_support {
 
-inline game::BoardGrid board(std::string_view picture)
+inline game::Board board(std::string_view picture)
 {
-    game::BoardGrid grid;
+    game::Board grid;
     int index = 0;
     for (const char mark : picture) {
         if (mark == ' ')
@@ -21,8 +21,8 @@ inline game::BoardGrid board(std::string_view picture)
         const int row = index / game::BoardSize + 1;
         const int col = index % game::BoardSize + 1;
         switch (mark) {
-        case 'O': grid(row, col) = game::CellPlayer; break;
-        case 'X': grid(row, col) = game::CellComputer; break;
+        case 'O': grid(row, col) = game::Mark::Nought; break;
+        case 'X': grid(row, col) = game::Mark::Cross; break;
         case '.': break;
         default: throw std::invalid_argument("unknown mark");
         }
@@ -36,7 +36,7 @@ inline game::BoardGrid board(std::string_view picture)
 inline game::GameState stateWith(std::string_view picture)
 {
     game::GameState state;
-    state.Board = board(picture);
+    state.board = board(picture);
     return state;
 }
 

@@ -32,12 +32,12 @@ struct FakeWindow final : game::WindowOps {
     game::MarkColour colour(int row, int col) const { return at(colours, row, col); }
 
     // Shows every mark of the board, as the window does between moves.
-    void show(const game::BoardGrid& board)
+    void show(const game::Board& board)
     {
         for (int row = 1; row <= game::BoardSize; ++row)
             for (int col = 1; col <= game::BoardSize; ++col)
-                at(captions, row, col) = board(row, col) == game::CellPlayer     ? "O"
-                                         : board(row, col) == game::CellComputer ? "X"
+                at(captions, row, col) = board(row, col) == game::Mark::Nought     ? "O"
+                                         : board(row, col) == game::Mark::Cross ? "X"
                                                                                  : "";
     }
 

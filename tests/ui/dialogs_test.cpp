@@ -2,8 +2,8 @@
 #include "Application.h"
 #include "Modal.h"
 #include "ScriptedRandom.h"
-#include "Unit1.h"
-#include "Unit2.h"
+#include "MainWindow.h"
+#include "OptionsDialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,18 +39,18 @@ private slots:
     void playersDialogChangesTheOpponentOnlyOnOk();
 
 private:
-    QAction& menuItem(const char* name) const { return *form_->findChild<QAction*>(name); }
-    QString score() const { return form_->findChild<QLabel*>("count")->text(); }
+    QAction& menuItem(const char* name) const { return *mainWindow_->findChild<QAction*>(name); }
+    QString score() const { return mainWindow_->findChild<QLabel*>("scoreLine")->text(); }
     static QRadioButton* radio(QWidget& dialog, const char* group, int index)
     {
         return dialog.findChild<QGroupBox*>(group)->findChildren<QRadioButton*>().at(index);
     }
     // Opens "Настойки", lets `act` fill it in, and returns what was shown.
     void openOptions(std::function<void(QWidget&)> act) { whenModalOpens(std::move(act));
-        menuItem("N5").trigger(); }
+        menuItem("settings").trigger(); }
 
     ScriptedRandom random_;
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<MainWindow> mainWindow_;
 };
 
 void DialogsTest::initTestCase()
@@ -62,15 +62,15 @@ void DialogsTest::initTestCase()
 void DialogsTest::init()
 {
     random_ = ScriptedRandom{};
-    form_ = std::make_unique<TForm1>(random_);
-    form_->setOptions(new TOptions(form_.get()));
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    mainWindow_ = std::make_unique<MainWindow>(random_);
+    mainWindow_->setOptionsDialog(new OptionsDialog(mainWindow_.get()));
+    mainWindow_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(mainWindow_.get()));
 }
 
 void DialogsTest::cleanup()
 {
-    form_.reset();
+    mainWindow_.reset();
 }
 
 void DialogsTest::optionsDialogHasTheDesignedLook()
@@ -88,7 +88,7 @@ void DialogsTest::optionsDialogHasTheDesignedLook()
         position = dialog.pos();
         size = dialog.size();
         font = dialog.font().family();
-        for (const char* name : {"GroupXO", "KolRounds"}) {
+        for (const char* name : {"sideGroup", "ruleGroup"}) {
             auto* group = dialog.findChild<QGroupBox*>(name);
             items << group->title();
             geometry << group->geometry();
@@ -104,10 +104,10 @@ void DialogsTest::optionsDialogHasTheDesignedLook()
                                    r->geometry().bottom() < radios.at(i + 1)->geometry().top()));
             }
         }
-        for (const char* name : {"kolR", "OK", "Cancel"})
+        for (const char* name : {"roundsField", "ok", "cancel"})
             geometry << dialog.findChild<QWidget*>(name)->geometry();
-        items << dialog.findChild<QPushButton*>("OK")->text()
-              << dialog.findChild<QPushButton*>("Cancel")->text();
+        items << dialog.findChild<QPushButton*>("ok")->text()
+              << dialog.findChild<QPushButton*>("cancel")->text();
         checked = 0;
         for (const QRadioButton* r : dialog.findChildren<QRadioButton*>())
             checked += r->isChecked() ? 1 : 0;
@@ -130,7 +130,7 @@ void DialogsTest::optionsDialogHasTheDesignedLook()
 void DialogsTest::closingWithoutOkChangesNothing_data()
 {
     QTest::addColumn<QString>("how");
-    QTest::newRow("Отмена") << "Cancel";
+    QTest::newRow("Отмена") << "cancel";
     QTest::newRow("Escape") << "Escape";
     QTest::newRow("close command") << "close";
 }
@@ -139,17 +139,17 @@ void DialogsTest::closingWithoutOkChangesNothing()
 {
     QFETCH(QString, how);
     openOptions([&](QWidget& dialog) {
-        radio(dialog, "GroupXO", 0)->click();
-        radio(dialog, "KolRounds", 1)->click();
-        dialog.findChild<QLineEdit*>("kolR")->setText("3");
-        if (how == "Cancel")
-            QTest::mouseClick(dialog.findChild<QPushButton*>("Cancel"), Qt::LeftButton);
+        radio(dialog, "sideGroup", 0)->click();
+        radio(dialog, "ruleGroup", 1)->click();
+        dialog.findChild<QLineEdit*>("roundsField")->setText("3");
+        if (how == "cancel")
+            QTest::mouseClick(dialog.findChild<QPushButton*>("cancel"), Qt::LeftButton);
         else if (how == "Escape")
             QTest::keyClick(&dialog, Qt::Key_Escape);
         else
             dialog.close();
     });
-    QCOMPARE(form_->game().options(), game::Options{});
+    QCOMPARE(mainWindow_->game().options(), game::Options{});
 
     bool anyChecked = true;
     QString typed = "?";
@@ -157,7 +157,7 @@ void DialogsTest::closingWithoutOkChangesNothing()
         anyChecked = false;
         for (const QRadioButton* r : dialog.findChildren<QRadioButton*>())
             anyChecked |= r->isChecked();
-        typed = dialog.findChild<QLineEdit*>("kolR")->text();
+        typed = dialog.findChild<QLineEdit*>("roundsField")->text();
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
     QVERIFY(!anyChecked);
@@ -167,26 +167,26 @@ void DialogsTest::closingWithoutOkChangesNothing()
 void DialogsTest::okAppliesAndTheNextOpeningShowsWhatIsInForce()
 {
     random_.add({{2, 2}});
-    QTest::mouseClick(form_->findChild<QWidget*>("l11"), Qt::LeftButton);
+    QTest::mouseClick(mainWindow_->findChild<QWidget*>("square11"), Qt::LeftButton);
     openOptions([&](QWidget& dialog) {
-        radio(dialog, "GroupXO", 0)->click();
-        radio(dialog, "KolRounds", 2)->click();
-        dialog.findChild<QLineEdit*>("kolR")->setText(" 5 ");
+        radio(dialog, "sideGroup", 0)->click();
+        radio(dialog, "ruleGroup", 2)->click();
+        dialog.findChild<QLineEdit*>("roundsField")->setText(" 5 ");
         QTest::keyClick(&dialog, Qt::Key_Return);
     });
-    const game::Options expected{game::CellCross, game::Opponent::Computer,
+    const game::Options expected{game::Mark::Cross, game::Opponent::Computer,
                                  game::MatchRule::FirstTo, 5};
-    QCOMPARE(form_->game().options(), expected);
-    QCOMPARE(form_->state().Board, game::BoardGrid{});  // a new match
-    QVERIFY(!form_->boardLocked());
+    QCOMPARE(mainWindow_->game().options(), expected);
+    QCOMPARE(mainWindow_->state().board, game::Board{});  // a new match
+    QVERIFY(!mainWindow_->boardLocked());
 
     bool sideX = false;
     bool firstTo = false;
     QString typed;
     openOptions([&](QWidget& dialog) {
-        sideX = radio(dialog, "GroupXO", 0)->isChecked();
-        firstTo = radio(dialog, "KolRounds", 2)->isChecked();
-        typed = dialog.findChild<QLineEdit*>("kolR")->text();
+        sideX = radio(dialog, "sideGroup", 0)->isChecked();
+        firstTo = radio(dialog, "ruleGroup", 2)->isChecked();
+        typed = dialog.findChild<QLineEdit*>("roundsField")->text();
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
     QVERIFY(sideX && firstTo);
@@ -194,17 +194,17 @@ void DialogsTest::okAppliesAndTheNextOpeningShowsWhatIsInForce()
 
     for (int i = 0; i < 11; ++i)
         random_.add({{1, 1}});
-    QTest::mouseClick(form_->findChild<QWidget*>("l22"), Qt::LeftButton);
-    QCOMPARE(form_->findChild<QLabel*>("l22")->text(), QString("X"));  // the player's cross
+    QTest::mouseClick(mainWindow_->findChild<QWidget*>("square22"), Qt::LeftButton);
+    QCOMPARE(mainWindow_->findChild<QLabel*>("square22")->text(), QString("X"));  // the player's cross
 }
 
 void DialogsTest::okWithUnchangedSettingsKeepsTheMatch()
 {
     random_.add({{2, 2}});
-    QTest::mouseClick(form_->findChild<QWidget*>("l11"), Qt::LeftButton);
+    QTest::mouseClick(mainWindow_->findChild<QWidget*>("square11"), Qt::LeftButton);
     openOptions([](QWidget& dialog) { QTest::keyClick(&dialog, Qt::Key_Return); });
-    QCOMPARE(form_->state().Board(1, 1), game::CellPlayer);
-    QVERIFY(form_->boardLocked());  // the reveal is still pending
+    QCOMPARE(mainWindow_->state().board(1, 1), game::Mark::Nought);
+    QVERIFY(mainWindow_->boardLocked());  // the reveal is still pending
 }
 
 void DialogsTest::badRoundNumbersAreExplainedAndChangeNothing_data()
@@ -227,43 +227,43 @@ void DialogsTest::badRoundNumbersAreExplainedAndChangeNothing()
     bool stillOpen = false;
     QString keptText;
     openOptions([&](QWidget& dialog) {
-        radio(dialog, "KolRounds", 0)->click();
-        dialog.findChild<QLineEdit*>("kolR")->setText(typed);
+        radio(dialog, "ruleGroup", 0)->click();
+        dialog.findChild<QLineEdit*>("roundsField")->setText(typed);
         whenModalOpens([&](QWidget& box) {
             message = dynamic_cast<QMessageBox&>(box).text();
             QTest::keyClick(&box, Qt::Key_Return);
             QTimer::singleShot(0, [&] {
                 stillOpen = dialog.isVisible();
-                keptText = dialog.findChild<QLineEdit*>("kolR")->text();
+                keptText = dialog.findChild<QLineEdit*>("roundsField")->text();
                 QTest::keyClick(&dialog, Qt::Key_Escape);
             });
         });
-        QTest::mouseClick(dialog.findChild<QPushButton*>("OK"), Qt::LeftButton);
+        QTest::mouseClick(dialog.findChild<QPushButton*>("ok"), Qt::LeftButton);
     });
     QVERIFY2(message.contains(problem) && message.contains("от 1 до 99"), qPrintable(message));
     QVERIFY(stillOpen);
     QCOMPARE(keptText, typed);
-    QCOMPARE(form_->game().options(), game::Options{});
+    QCOMPARE(mainWindow_->game().options(), game::Options{});
 }
 
 void DialogsTest::resetGoesBackToTheGameAsFirstMade()
 {
     openOptions([](QWidget& dialog) {
-        radio(dialog, "GroupXO", 0)->click();
-        radio(dialog, "KolRounds", 1)->click();
-        dialog.findChild<QLineEdit*>("kolR")->setText("2");
+        radio(dialog, "sideGroup", 0)->click();
+        radio(dialog, "ruleGroup", 1)->click();
+        dialog.findChild<QLineEdit*>("roundsField")->setText("2");
         QTest::keyClick(&dialog, Qt::Key_Return);
     });
-    QVERIFY(form_->game().options() != game::Options{});
+    QVERIFY(mainWindow_->game().options() != game::Options{});
 
     QString hint;
     openOptions([&](QWidget& dialog) {
-        auto* reset = dialog.findChild<QPushButton*>("Reset");
+        auto* reset = dialog.findChild<QPushButton*>("reset");
         hint = reset->toolTip();
         QTest::mouseClick(reset, Qt::LeftButton);
         QTest::keyClick(&dialog, Qt::Key_Return);
     });
-    QCOMPARE(form_->game().options(), game::Options{});
+    QCOMPARE(mainWindow_->game().options(), game::Options{});
     QVERIFY(!hint.isEmpty());
 }
 
@@ -273,12 +273,12 @@ void DialogsTest::twoPlayersDisableTheSideChoice()
         dialog.findChildren<QRadioButton*>().at(2)->click();
         QTest::keyClick(&dialog, Qt::Key_Return);
     });
-    menuItem("N6").trigger();
+    menuItem("players").trigger();
     bool sideEnabled = true;
     QString why;
     openOptions([&](QWidget& dialog) {
-        sideEnabled = dialog.findChild<QGroupBox*>("GroupXO")->isEnabled();
-        why = dialog.findChild<QGroupBox*>("GroupXO")->toolTip();
+        sideEnabled = dialog.findChild<QGroupBox*>("sideGroup")->isEnabled();
+        why = dialog.findChild<QGroupBox*>("sideGroup")->toolTip();
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
     QVERIFY(!sideEnabled);
@@ -296,17 +296,17 @@ void DialogsTest::playersDialogChangesTheOpponentOnlyOnOk()
         dialog.findChildren<QRadioButton*>().at(1)->click();
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
-    menuItem("N6").trigger();
+    menuItem("players").trigger();
     QCOMPARE(title, QString("Игроки"));
     QCOMPARE(choices, QStringList({"Компьютер *", "Компьютер без ошибок", "Два игрока"}));
-    QCOMPARE(form_->game().options().opponent, game::Opponent::Computer);
+    QCOMPARE(mainWindow_->game().options().opponent, game::Opponent::Computer);
 
     whenModalOpens([](QWidget& dialog) {
         dialog.findChildren<QRadioButton*>().at(1)->click();
-        QTest::mouseClick(dialog.findChild<QPushButton*>("OK"), Qt::LeftButton);
+        QTest::mouseClick(dialog.findChild<QPushButton*>("ok"), Qt::LeftButton);
     });
-    menuItem("N6").trigger();
-    QCOMPARE(form_->game().options().opponent, game::Opponent::PerfectComputer);
+    menuItem("players").trigger();
+    QCOMPARE(mainWindow_->game().options().opponent, game::Opponent::PerfectComputer);
     QCOMPARE(score(), QString("Вы 0 : 0 Компьютер"));
 }
 

@@ -2,13 +2,13 @@
 // and kept from writing its settings and records.
 #include "Application.h"
 #include "BoardView.h"
-#include "CellLabel.h"
+#include "SquareLabel.h"
 #include "Modal.h"
 #include "Play.h"
 #include "ScriptedRandom.h"
 #include "Stores.h"
-#include "Unit1.h"
-#include "Unit2.h"
+#include "MainWindow.h"
+#include "OptionsDialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -64,27 +64,27 @@ private:
     bool hung_ = false;
 };
 
-TForm1& mainWindow()
+MainWindow& mainWindow()
 {
     for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* form = qobject_cast<TForm1*>(widget))
-            return *form;
+        if (auto* mainWindow = qobject_cast<MainWindow*>(widget))
+            return *mainWindow;
     qFatal("no main window");
 }
 
-CellLabel& cell(int row, int col)
+SquareLabel& squareAt(int row, int col)
 {
-    return mainWindow().findChild<BoardView*>("Panel1")->cell(row, col);
+    return mainWindow().findChild<BoardView*>("board")->square(row, col);
 }
 
 void click(int row, int col)
 {
-    QTest::mouseClick(&cell(row, col), Qt::LeftButton);
+    QTest::mouseClick(&squareAt(row, col), Qt::LeftButton);
 }
 
 void tick()
 {
-    QMetaObject::invokeMethod(mainWindow().findChild<QTimer*>("Timer1"), "timeout");
+    QMetaObject::invokeMethod(mainWindow().findChild<QTimer*>("revealTimer"), "timeout");
 }
 
 void trigger(const char* action)
@@ -202,7 +202,7 @@ void FaultsTest::endingWithAWindowOpenIsClean()
     ui::RecordsStore records(folder.filePath("records.json"));
     const game::Records before{3, 1, 1, 1, 1, 1, 0, 0};
     QVERIFY(records.save(before));
-    const game::Options oneWonRound{game::CellNought, game::Opponent::Computer,
+    const game::Options oneWonRound{game::Mark::Nought, game::Opponent::Computer,
                                     game::MatchRule::FirstTo, 1};
     if (open == "match over")
         QVERIFY(settings.save(oneWonRound));
@@ -230,20 +230,20 @@ void FaultsTest::endingWithAWindowOpenIsClean()
         script.add([&] {
             random.add({{2, 2}});
             click(1, 1);
-            trigger("N5");
+            trigger("settings");
         });
         if (open == "bad rounds") {
             script.add([] {
                 QWidget& dialog = *QApplication::activeModalWidget();
-                dialog.findChild<QGroupBox*>("KolRounds")->findChildren<QRadioButton*>().at(0)->click();
-                dialog.findChild<QLineEdit*>("kolR")->setText("abc");
-                QTest::mouseClick(dialog.findChild<QPushButton*>("OK"), Qt::LeftButton);
+                dialog.findChild<QGroupBox*>("ruleGroup")->findChildren<QRadioButton*>().at(0)->click();
+                dialog.findChild<QLineEdit*>("roundsField")->setText("abc");
+                QTest::mouseClick(dialog.findChild<QPushButton*>("ok"), Qt::LeftButton);
             });
         }
     } else if (open == "players") {
-        script.add([] { trigger("N6"); });
+        script.add([] { trigger("players"); });
     } else if (open == "reset question") {
-        script.add([] { trigger("N2"); });
+        script.add([] { trigger("records"); });
         script.add([] {
             QTest::mouseClick(buttonCaptioned(*QApplication::activeModalWidget(), "Сбросить"),
                               Qt::LeftButton);
@@ -251,7 +251,7 @@ void FaultsTest::endingWithAWindowOpenIsClean()
     }
     script.add([open] {
         if (open == "reveal pending")
-            QVERIFY(mainWindow().state().RevealPending);
+            QVERIFY(mainWindow().state().revealPending);
         else
             QVERIFY2(QApplication::activeModalWidget(), "nothing opened");
     });
@@ -319,7 +319,7 @@ void FaultsTest::unwritableFolderIsToldOnceAndPlayGoesOn()
     ui::SettingsStore settings(configFolder + "/veltiro.conf");
     ui::RecordsStore records(configFolder + "/records.json");
     // On a full disk the files kept before must survive the failed writes.
-    const game::Options optionsKept{game::CellNought, game::Opponent::Computer,
+    const game::Options optionsKept{game::Mark::Nought, game::Opponent::Computer,
                                     game::MatchRule::Lead, 4};
     const game::Records recordsKept{3, 1, 1, 1, 1, 0, 0, 0};
     if (diskFull) {
@@ -337,10 +337,10 @@ void FaultsTest::unwritableFolderIsToldOnceAndPlayGoesOn()
         full.emplace();
 
     ScriptedThenSeeded random;
-    TForm1 form(random, &settings, &records);
-    TOptions options(&form);
-    form.setOptions(&options);
-    form.show();
+    MainWindow mainWindow(random, &settings, &records);
+    OptionsDialog options(&mainWindow);
+    mainWindow.setOptionsDialog(&options);
+    mainWindow.show();
 
     // Answers every message. The one about the records opens mid-turn, at the
     // end of a round: a click or key that reaches the board past it (as Qt's
@@ -354,10 +354,10 @@ void FaultsTest::unwritableFolderIsToldOnceAndPlayGoesOn()
             return;
         told << box->text();
         if (box->text().startsWith("Не удалось сохранить рекорды")) {
-            const game::BoardGrid board = form.state().Board;
-            QTest::mouseClick(&cell(1, 1), Qt::LeftButton);
-            QTest::keyClick(form.findChild<BoardView*>("Panel1"), Qt::Key_5);
-            takenWhileTold += form.state().Board == board ? 0 : 1;
+            const game::Board board = mainWindow.state().board;
+            QTest::mouseClick(&squareAt(1, 1), Qt::LeftButton);
+            QTest::keyClick(mainWindow.findChild<BoardView*>("board"), Qt::Key_5);
+            takenWhileTold += mainWindow.state().board == board ? 0 : 1;
         }
         QTest::keyClick(box, Qt::Key_Return);
     });
@@ -367,12 +367,12 @@ void FaultsTest::unwritableFolderIsToldOnceAndPlayGoesOn()
     constexpr int Rounds = 3;
     for (int round = 0; round < Rounds; ++round) {
         testing_support::whenModalOpens([round](QWidget& dialog) {
-            dialog.findChild<QGroupBox*>("KolRounds")->findChildren<QRadioButton*>().at(0)->click();
-            dialog.findChild<QLineEdit*>("kolR")->setText(QString::number(5 + round));
+            dialog.findChild<QGroupBox*>("ruleGroup")->findChildren<QRadioButton*>().at(0)->click();
+            dialog.findChild<QLineEdit*>("roundsField")->setText(QString::number(5 + round));
             QTest::keyClick(&dialog, Qt::Key_Return);
         });
-        trigger("N5");
-        QCOMPARE(form.game().options().rounds, 5 + round);  // a new match: the player opens
+        trigger("settings");
+        QCOMPARE(mainWindow.game().options().rounds, 5 + round);  // a new match: the player opens
         playToColumnWin(random.script);
     }
 
@@ -382,9 +382,9 @@ void FaultsTest::unwritableFolderIsToldOnceAndPlayGoesOn()
     QCOMPARE(told.size(), Rounds + 2);
     QCOMPARE(takenWhileTold, 0);
     // Play went on, with the records kept in memory.
-    QCOMPARE(form.game().records().playerWins, (diskFull ? recordsKept.playerWins : 0) + Rounds);
-    QCOMPARE(form.state().PlayerScore, 1);
-    QVERIFY(form.state().RevealPending);  // the computer opened the next round
+    QCOMPARE(mainWindow.game().records().playerWins, (diskFull ? recordsKept.playerWins : 0) + Rounds);
+    QCOMPARE(mainWindow.state().score.left, 1);
+    QVERIFY(mainWindow.state().revealPending);  // the computer opened the next round
 
     // Read as bytes: QSettings would give back its own unsaved values.
     QCOMPARE(contents(settings.path()), settingsBytes);

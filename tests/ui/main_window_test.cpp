@@ -1,12 +1,12 @@
 // The main window driven through real mouse and key events, headless.
 #include "Application.h"
 #include "BoardView.h"
-#include "CellLabel.h"
+#include "SquareLabel.h"
 #include "Look.h"
 #include "Modal.h"
 #include "ScriptedRandom.h"
-#include "Unit1.h"
-#include "Unit2.h"
+#include "MainWindow.h"
+#include "OptionsDialog.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -30,7 +30,8 @@ using testing_support::whenModalOpens;
 
 namespace {
 
-constexpr std::array AllCells{"l11", "l12", "l13", "l21", "l22", "l23", "l31", "l32", "l33"};
+constexpr std::array AllSquareNames{"square11", "square12", "square13", "square21", "square22",
+                                     "square23", "square31", "square32", "square33"};
 
 }  // namespace
 
@@ -68,11 +69,11 @@ private slots:
     void perfectComputerAnswersAfterTheDelay();
 
 private:
-    CellLabel& cell(const char* name) const { return *form_->findChild<CellLabel*>(name); }
-    BoardView& panel() const { return *form_->findChild<BoardView*>("Panel1"); }
-    QTimer& timer() const { return *form_->findChild<QTimer*>("Timer1"); }
-    QString score() const { return form_->findChild<QLabel*>("count")->text(); }
-    QAction& menuItem(const char* name) const { return *form_->findChild<QAction*>(name); }
+    SquareLabel& squareNamed(const char* name) const { return *mainWindow_->findChild<SquareLabel*>(name); }
+    BoardView& boardView() const { return *mainWindow_->findChild<BoardView*>("board"); }
+    QTimer& timer() const { return *mainWindow_->findChild<QTimer*>("revealTimer"); }
+    QString score() const { return mainWindow_->findChild<QLabel*>("scoreLine")->text(); }
+    QAction& menuItem(const char* name) const { return *mainWindow_->findChild<QAction*>(name); }
     void tick() const { QMetaObject::invokeMethod(&timer(), "timeout"); }
     // Presses a key where the keyboard focus is, as a player would. The
     // offscreen platform does not give the activation back after a modal
@@ -80,8 +81,8 @@ private:
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
     {
         if (!QApplication::focusWidget()) {
-            form_->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+            mainWindow_->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(mainWindow_.get()));
         }
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     }
@@ -90,8 +91,8 @@ private:
     void chooseOpponent(int index);
 
     ScriptedRandom random_;
-    std::unique_ptr<TForm1> form_;
-    TOptions* options_ = nullptr;
+    std::unique_ptr<MainWindow> mainWindow_;
+    OptionsDialog* options_ = nullptr;
 };
 
 void MainWindowTest::initTestCase()
@@ -103,78 +104,78 @@ void MainWindowTest::initTestCase()
 void MainWindowTest::init()
 {
     random_ = ScriptedRandom{};
-    form_ = std::make_unique<TForm1>(random_);
-    options_ = new TOptions(form_.get());
-    form_->setOptions(options_);
-    form_->show();
-    form_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    mainWindow_ = std::make_unique<MainWindow>(random_);
+    options_ = new OptionsDialog(mainWindow_.get());
+    mainWindow_->setOptionsDialog(options_);
+    mainWindow_->show();
+    mainWindow_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(mainWindow_.get()));
 }
 
 void MainWindowTest::cleanup()
 {
-    form_.reset();
+    mainWindow_.reset();
 }
 
 void MainWindowTest::freshStartShowsAnEmptyBoardAndZeroScore()
 {
-    for (const char* name : AllCells)
-        QCOMPARE(cell(name).text(), QString());
+    for (const char* name : AllSquareNames)
+        QCOMPARE(squareNamed(name).text(), QString());
     QCOMPARE(score(), QString("Вы 0 : 0 Компьютер"));
-    QVERIFY(!form_->boardLocked());
+    QVERIFY(!mainWindow_->boardLocked());
     QVERIFY(!timer().isActive());
-    QCOMPARE(form_->windowTitle(), QString("Вельтиро (v.0.8 beta)"));
+    QCOMPARE(mainWindow_->windowTitle(), QString("Вельтиро (v.0.8 beta)"));
 }
 
 void MainWindowTest::windowHasTheDesignedLayout()
 {
-    QCOMPARE(form_->centralWidget()->size(), QSize(288, 321));
-    QCOMPARE(form_->minimumSize(), form_->maximumSize());
-    const Qt::WindowFlags flags = form_->windowFlags();
+    QCOMPARE(mainWindow_->centralWidget()->size(), QSize(288, 321));
+    QCOMPARE(mainWindow_->minimumSize(), mainWindow_->maximumSize());
+    const Qt::WindowFlags flags = mainWindow_->windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
 
-    QCOMPARE(panel().geometry(), QRect(8, 8, 273, 273));
-    QCOMPARE(form_->findChild<QLabel*>("count")->geometry(), QRect(8, 296, 273, 25));
-    QCOMPARE(cell("l11").geometry(), QRect(9, 9, 80, 80));
-    QCOMPARE(cell("l23").geometry(), QRect(186, 97, 80, 80));
-    QCOMPARE(cell("l32").geometry(), QRect(97, 185, 80, 80));
+    QCOMPARE(boardView().geometry(), QRect(8, 8, 273, 273));
+    QCOMPARE(mainWindow_->findChild<QLabel*>("scoreLine")->geometry(), QRect(8, 296, 273, 25));
+    QCOMPARE(squareNamed("square11").geometry(), QRect(9, 9, 80, 80));
+    QCOMPARE(squareNamed("square23").geometry(), QRect(186, 97, 80, 80));
+    QCOMPARE(squareNamed("square32").geometry(), QRect(97, 185, 80, 80));
     QCOMPARE(timer().interval(), 1000);
     QCOMPARE(timer().timerType(), Qt::PreciseTimer);
 
     // The marks in a really heavy face: Arial Black, or its free stand-in Lato Black.
-    const QFontInfo markFace(cell("l11").font());
+    const QFontInfo markFace(squareNamed("square11").font());
     QVERIFY2(QStringList({"Arial Black", "Lato"}).contains(markFace.family()),
              qPrintable(markFace.family()));
     QCOMPARE(markFace.weight(), int(QFont::Black));
     QCOMPARE(markFace.pixelSize(), 37);
 
     QStringList menu;
-    for (const QAction* item : form_->menuBar()->actions())
+    for (const QAction* item : mainWindow_->menuBar()->actions())
         menu << item->text();
     QCOMPARE(menu, QStringList({"Игра", "Опции", "Справка"}));
-    QCOMPARE(menuItem("N5").text(), QString("Настойки"));
+    QCOMPARE(menuItem("settings").text(), QString("Настойки"));
 }
 
 void MainWindowTest::windowAndMessagesOpenCentredOnTheScreen()
 {
-    const QRect screen = form_->screen()->availableGeometry();
-    QCOMPARE(form_->frameGeometry().center(), screen.center());
+    const QRect screen = mainWindow_->screen()->availableGeometry();
+    QCOMPARE(mainWindow_->frameGeometry().center(), screen.center());
 
     // Where the frame goes once the window manager has put a title bar on it.
     const QRect framed = QRect(0, 0, 296, 365);
     QCOMPARE(look::centredFramePosition(QRect(0, 0, 1024, 768), framed.size()),
              QPoint(364, 201));
 
-    form_->move(screen.topLeft() + QPoint(5, 5));
+    mainWindow_->move(screen.topLeft() + QPoint(5, 5));
     QPoint boxCentre;
     whenModalOpens([&](QWidget& box) {
         boxCentre = box.frameGeometry().center();
         QTest::keyClick(&box, Qt::Key_Escape);
     });
     playToColumnWin();
-    QTest::mouseClick(&cell("l31"), Qt::LeftButton);
+    QTest::mouseClick(&squareNamed("square31"), Qt::LeftButton);
     QVERIFY((boxCentre - screen.center()).manhattanLength() <= 1);
 }
 
@@ -182,46 +183,46 @@ void MainWindowTest::clickShowsTheNoughtAndLocksTheBoardUntilTheTick()
 {
     random_.add({{2, 2}});
 
-    QTest::mouseClick(&cell("l11"), Qt::LeftButton);
+    QTest::mouseClick(&squareNamed("square11"), Qt::LeftButton);
 
-    QCOMPARE(cell("l11").text(), QString("O"));
-    QCOMPARE(cell("l22").text(), QString());
-    QVERIFY(form_->boardLocked());
+    QCOMPARE(squareNamed("square11").text(), QString("O"));
+    QCOMPARE(squareNamed("square22").text(), QString());
+    QVERIFY(mainWindow_->boardLocked());
     QVERIFY(timer().isActive());
 
-    QTest::mouseClick(&cell("l33"), Qt::LeftButton);  // lost while locked
-    QCOMPARE(cell("l33").text(), QString());
-    QCOMPARE(form_->state().Board(3, 3), game::CellEmpty);
+    QTest::mouseClick(&squareNamed("square33"), Qt::LeftButton);  // lost while locked
+    QCOMPARE(squareNamed("square33").text(), QString());
+    QCOMPARE(mainWindow_->state().board(3, 3), game::Mark::None);
 
     tick();
 
-    QCOMPARE(cell("l22").text(), QString("X"));
-    QVERIFY(!form_->boardLocked());
+    QCOMPARE(squareNamed("square22").text(), QString("X"));
+    QVERIFY(!mainWindow_->boardLocked());
     QVERIFY(!timer().isActive());
 
-    QTest::mouseClick(&cell("l22"), Qt::LeftButton);  // occupied: nothing happens
-    QVERIFY(!form_->boardLocked());
+    QTest::mouseClick(&squareNamed("square22"), Qt::LeftButton);  // occupied: nothing happens
+    QVERIFY(!mainWindow_->boardLocked());
     QVERIFY(!timer().isActive());
 }
 
 void MainWindowTest::pressAndReleaseOnDifferentPlacesIsNoClick()
 {
-    QTest::mousePress(&cell("l11"), Qt::LeftButton, {}, QPoint(40, 40));
-    QTest::mouseRelease(&cell("l11"), Qt::LeftButton, {}, QPoint(120, 40));
-    QTest::mouseClick(&cell("l12"), Qt::RightButton);
+    QTest::mousePress(&squareNamed("square11"), Qt::LeftButton, {}, QPoint(40, 40));
+    QTest::mouseRelease(&squareNamed("square11"), Qt::LeftButton, {}, QPoint(120, 40));
+    QTest::mouseClick(&squareNamed("square12"), Qt::RightButton);
 
-    QCOMPARE(form_->state().Board, game::BoardGrid{});
-    QVERIFY(!form_->boardLocked());
+    QCOMPARE(mainWindow_->state().board, game::Board{});
+    QVERIFY(!mainWindow_->boardLocked());
 }
 
 void MainWindowTest::playToColumnWin()
 {
     random_.add({{2, 2}});
-    QTest::mouseClick(&cell("l11"), Qt::LeftButton);
+    QTest::mouseClick(&squareNamed("square11"), Qt::LeftButton);
     tick();
     for (int i = 0; i < 11; ++i)
         random_.add({{1, 3}});  // turned down ten times, then taken
-    QTest::mouseClick(&cell("l21"), Qt::LeftButton);
+    QTest::mouseClick(&squareNamed("square21"), Qt::LeftButton);
     tick();
     random_.add({{2, 2}});  // the computer opens the next round
 }
@@ -248,15 +249,15 @@ void MainWindowTest::winningLineIsRedWhileTheMessageIsOpen()
         text = box.text();
         for (const QAbstractButton* button : box.buttons())
             buttons << button->text();
-        for (const char* name : {"l11", "l21", "l31", "l22"})
-            colours << cell(name).palette().color(QPalette::WindowText);
+        for (const char* name : {"square11", "square21", "square31", "square22"})
+            colours << squareNamed(name).palette().color(QPalette::WindowText);
         if (closeWith == 0)
             QTest::mouseClick(buttonCaptioned(box, "OK"), Qt::LeftButton);
         else
             QTest::keyClick(&box, Qt::Key(closeWith));
     });
 
-    QTest::mouseClick(&cell("l31"), Qt::LeftButton);
+    QTest::mouseClick(&squareNamed("square31"), Qt::LeftButton);
 
     QCOMPARE(title, QString("Вельтиро"));
     QCOMPARE(text, QString("Выиграли нолики"));
@@ -264,24 +265,24 @@ void MainWindowTest::winningLineIsRedWhileTheMessageIsOpen()
     QCOMPARE(colours, (QList<QColor>{Qt::red, Qt::red, Qt::red, Qt::black}));
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QCOMPARE(score(), QString("Вы 1 : 0 Компьютер"));
-    for (const char* name : AllCells) {
-        QCOMPARE(cell(name).text(), QString());
-        QCOMPARE(cell(name).palette().color(QPalette::WindowText), QColor(Qt::black));
+    for (const char* name : AllSquareNames) {
+        QCOMPARE(squareNamed(name).text(), QString());
+        QCOMPARE(squareNamed(name).palette().color(QPalette::WindowText), QColor(Qt::black));
     }
-    QCOMPARE(form_->state().Board(2, 2), game::CellComputer);  // the computer opened
+    QCOMPARE(mainWindow_->state().board(2, 2), game::Mark::Cross);  // the computer opened
     QVERIFY(timer().isActive());
 }
 
 void MainWindowTest::lockedBoardLooksLikeAnUnlockedOne()
 {
     random_.add({{2, 2}});
-    QTest::mouseClick(&cell("l11"), Qt::LeftButton);
-    QVERIFY(form_->boardLocked());
-    QVERIFY(panel().isEnabled());
-    const QImage locked = panel().grab().toImage();
+    QTest::mouseClick(&squareNamed("square11"), Qt::LeftButton);
+    QVERIFY(mainWindow_->boardLocked());
+    QVERIFY(boardView().isEnabled());
+    const QImage locked = boardView().grab().toImage();
 
-    panel().setLocked(false);
-    const QImage unlocked = panel().grab().toImage();
+    boardView().setLocked(false);
+    const QImage unlocked = boardView().grab().toImage();
 
     QCOMPARE(locked, unlocked);
 }
@@ -291,7 +292,7 @@ void MainWindowTest::digitKeysPlaceTheMarkInKeypadLayout_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("keypad");
     QTest::addColumn<QString>("square");
-    const std::array squares{"l31", "l32", "l33", "l21", "l22", "l23", "l11", "l12", "l13"};
+    const std::array squares{"square31", "square32", "square33", "square21", "square22", "square23", "square11", "square12", "square13"};
     for (int digit = 1; digit <= 9; ++digit) {
         const QString square = squares.at(static_cast<std::size_t>(digit - 1));
         QTest::addRow("%d", digit) << int(Qt::Key_0) + digit << false << square;
@@ -311,11 +312,11 @@ void MainWindowTest::digitKeysPlaceTheMarkInKeypadLayout()
     press(Qt::Key(key), keypad ? Qt::KeypadModifier : Qt::NoModifier);
 
     int noughts = 0;
-    for (const char* name : AllCells)
-        noughts += cell(name).text() == "O" ? 1 : 0;
+    for (const char* name : AllSquareNames)
+        noughts += squareNamed(name).text() == "O" ? 1 : 0;
     QCOMPARE(noughts, 1);
-    QCOMPARE(cell(square.toLatin1().constData()).text(), QString("O"));
-    QVERIFY(form_->boardLocked());
+    QCOMPARE(squareNamed(square.toLatin1().constData()).text(), QString("O"));
+    QVERIFY(mainWindow_->boardLocked());
 }
 
 void MainWindowTest::arrowsMoveTheFocusAndEnterOrSpacePlace_data()
@@ -323,13 +324,13 @@ void MainWindowTest::arrowsMoveTheFocusAndEnterOrSpacePlace_data()
     QTest::addColumn<QList<int>>("keys");
     QTest::addColumn<QString>("square");
     QTest::newRow("right, down, Enter")
-        << QList<int>{Qt::Key_Right, Qt::Key_Down, Qt::Key_Return} << "l22";
+        << QList<int>{Qt::Key_Right, Qt::Key_Down, Qt::Key_Return} << "square22";
     QTest::newRow("no wrapping at the edges, Space")
-        << QList<int>{Qt::Key_Left, Qt::Key_Up, Qt::Key_Space} << "l11";
+        << QList<int>{Qt::Key_Left, Qt::Key_Up, Qt::Key_Space} << "square11";
     QTest::newRow("to the far corner, keypad Enter")
         << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Right,
                       Qt::Key_Right, Qt::Key_Enter}
-        << "l33";
+        << "square33";
 }
 
 void MainWindowTest::arrowsMoveTheFocusAndEnterOrSpacePlace()
@@ -339,75 +340,75 @@ void MainWindowTest::arrowsMoveTheFocusAndEnterOrSpacePlace()
     random_.add({{1, 1}, {1, 3}, {3, 1}, {3, 3}});
     for (int i = 0; i < 11; ++i)
         random_.add({{1, 2}});
-    QCOMPARE(QApplication::focusWidget(), &cell("l11"));
+    QCOMPARE(QApplication::focusWidget(), &squareNamed("square11"));
 
     for (const int key : keys)
         press(Qt::Key(key));
 
     QCOMPARE(QApplication::focusWidget()->objectName(), square);
-    QCOMPARE(cell(square.toLatin1().constData()).text(), QString("O"));
+    QCOMPARE(squareNamed(square.toLatin1().constData()).text(), QString("O"));
 }
 
 void MainWindowTest::keysWhileLockedAreLostNotQueued()
 {
     random_.add({{2, 2}});
     press(Qt::Key_7);  // top left
-    QVERIFY(form_->boardLocked());
+    QVERIFY(mainWindow_->boardLocked());
 
     press(Qt::Key_9);
     press(Qt::Key_Right);
     press(Qt::Key_Return);
     press(Qt::Key_5);  // the unrevealed cross's square
-    QCOMPARE(form_->state().Board, [] {
-        game::BoardGrid b;
-        b(1, 1) = game::CellPlayer;
-        b(2, 2) = game::CellComputer;
+    QCOMPARE(mainWindow_->state().board, [] {
+        game::Board b;
+        b(1, 1) = game::Mark::Nought;
+        b(2, 2) = game::Mark::Cross;
         return b;
     }());
 
     tick();
-    QCOMPARE(cell("l13").text(), QString());  // nothing was stored for later
+    QCOMPARE(squareNamed("square13").text(), QString());  // nothing was stored for later
     press(Qt::Key_7);                          // an occupied square: nothing happens
-    QVERIFY(!form_->boardLocked());
+    QVERIFY(!mainWindow_->boardLocked());
     QVERIFY(random_.exhausted());
 }
 
 void MainWindowTest::focusSurvivesTheComputersTurnAndTheFrameFollowsTheKeyboard()
 {
-    QVERIFY(!panel().focusFrameShown());  // the designed look until a key is used
+    QVERIFY(!boardView().focusFrameShown());  // the designed look until a key is used
     press(Qt::Key_Right);
-    QVERIFY(panel().focusFrameShown());
-    QCOMPARE(QApplication::focusWidget(), &cell("l12"));
+    QVERIFY(boardView().focusFrameShown());
+    QCOMPARE(QApplication::focusWidget(), &squareNamed("square12"));
 
     random_.add({{2, 2}});
     press(Qt::Key_Space);
-    QCOMPARE(QApplication::focusWidget(), &cell("l12"));
+    QCOMPARE(QApplication::focusWidget(), &squareNamed("square12"));
     tick();
-    QCOMPARE(QApplication::focusWidget(), &cell("l12"));
+    QCOMPARE(QApplication::focusWidget(), &squareNamed("square12"));
 
     // The frame is drawn only while the keyboard is in use.
-    const QImage framed = cell("l13").grab().toImage();
+    const QImage framed = squareNamed("square13").grab().toImage();
     press(Qt::Key_Right);
-    QVERIFY(cell("l13").grab().toImage() != framed);
-    QTest::mousePress(&cell("l31"), Qt::LeftButton);  // a mouse press hides it
-    QVERIFY(!panel().focusFrameShown());
-    QTest::mouseRelease(&cell("l31"), Qt::LeftButton, {}, QPoint(-5, -5));
+    QVERIFY(squareNamed("square13").grab().toImage() != framed);
+    QTest::mousePress(&squareNamed("square31"), Qt::LeftButton);  // a mouse press hides it
+    QVERIFY(!boardView().focusFrameShown());
+    QTest::mouseRelease(&squareNamed("square31"), Qt::LeftButton, {}, QPoint(-5, -5));
 }
 
 void MainWindowTest::screenReaderHearsMarksAndPlaces()
 {
-    QAccessibleInterface* topLeft = QAccessible::queryAccessibleInterface(&cell("l11"));
-    QAccessibleInterface* centre = QAccessible::queryAccessibleInterface(&cell("l22"));
+    QAccessibleInterface* topLeft = QAccessible::queryAccessibleInterface(&squareNamed("square11"));
+    QAccessibleInterface* centre = QAccessible::queryAccessibleInterface(&squareNamed("square22"));
     QVERIFY(topLeft && centre);
     QCOMPARE(topLeft->text(QAccessible::Name), QString());
     QCOMPARE(topLeft->text(QAccessible::Description), QString("Ряд 1, столбец 1"));
-    QCOMPARE(QAccessible::queryAccessibleInterface(&cell("l23"))->text(QAccessible::Description),
+    QCOMPARE(QAccessible::queryAccessibleInterface(&squareNamed("square23"))->text(QAccessible::Description),
              QString("Ряд 2, столбец 3"));
     QVERIFY(topLeft->state().focusable);
     QVERIFY(!topLeft->state().disabled);
 
     random_.add({{2, 2}});
-    QTest::mouseClick(&cell("l11"), Qt::LeftButton);
+    QTest::mouseClick(&squareNamed("square11"), Qt::LeftButton);
     QCOMPARE(topLeft->text(QAccessible::Name), QString("O"));
     QCOMPARE(centre->text(QAccessible::Name), QString());  // not revealed yet
     QVERIFY(!topLeft->state().disabled);                  // locked, but not announced as unavailable
@@ -417,21 +418,21 @@ void MainWindowTest::screenReaderHearsMarksAndPlaces()
     // Qt's label tells a listening screen reader of a new text (a name-changed
     // event) only while the name is its own, never set by hand. The offscreen
     // platform has no accessibility bridge, so the event cannot be seen here.
-    for (const char* name : AllCells)
-        QVERIFY(cell(name).accessibleName().isEmpty());
+    for (const char* name : AllSquareNames)
+        QVERIFY(squareNamed(name).accessibleName().isEmpty());
 
     press(Qt::Key_Down);
-    QCOMPARE(QApplication::focusWidget(), &cell("l21"));
-    QVERIFY(QAccessible::queryAccessibleInterface(&cell("l21"))->state().focused);
+    QCOMPARE(QApplication::focusWidget(), &squareNamed("square21"));
+    QVERIFY(QAccessible::queryAccessibleInterface(&squareNamed("square21"))->state().focused);
 
     // After a win the marks are gone, and so are their names.
     for (int i = 0; i < 11; ++i)
         random_.add({{3, 2}});
-    QTest::mouseClick(&cell("l21"), Qt::LeftButton);
+    QTest::mouseClick(&squareNamed("square21"), Qt::LeftButton);
     tick();
     random_.add({{1, 3}});
     testing_support::MessageAnswerer answerer;
-    QTest::mouseClick(&cell("l31"), Qt::LeftButton);
+    QTest::mouseClick(&squareNamed("square31"), Qt::LeftButton);
     QTRY_COMPARE(answerer.texts, QStringList{"Выиграли нолики"});
     QCOMPARE(topLeft->text(QAccessible::Name), QString());
     QCOMPARE(topLeft->text(QAccessible::Description), QString("Ряд 1, столбец 1"));
@@ -449,35 +450,35 @@ void MainWindowTest::newMatchCancelsThePendingReveal()
     QFETCH(bool, byShortcut);
     playToColumnWin();
     whenModalOpens([](QWidget& box) { QTest::keyClick(&box, Qt::Key_Return); });
-    QTest::mouseClick(&cell("l31"), Qt::LeftButton);
+    QTest::mouseClick(&squareNamed("square31"), Qt::LeftButton);
     QCOMPARE(score(), QString("Вы 1 : 0 Компьютер"));
     QVERIFY(timer().isActive());
 
     if (byShortcut)
         press(Qt::Key_N, Qt::ControlModifier);
     else
-        menuItem("N1").trigger();
+        menuItem("newMatch").trigger();
 
     QVERIFY(!timer().isActive());
-    QVERIFY(!form_->boardLocked());
+    QVERIFY(!mainWindow_->boardLocked());
     QCOMPARE(score(), QString("Вы 0 : 0 Компьютер"));
-    QCOMPARE(form_->state().Board, game::BoardGrid{});
+    QCOMPARE(mainWindow_->state().board, game::Board{});
     for (int i = 0; i < 11; ++i)
         random_.add({{1, 1}});
-    QTest::mouseClick(&cell("l22"), Qt::LeftButton);  // the player opens
-    QCOMPARE(cell("l22").text(), QString("O"));
+    QTest::mouseClick(&squareNamed("square22"), Qt::LeftButton);  // the player opens
+    QCOMPARE(squareNamed("square22").text(), QString("O"));
 }
 
 void MainWindowTest::exitClosesTheWindowEvenWithARevealPending()
 {
     random_.add({{2, 2}});
-    QTest::mouseClick(&cell("l11"), Qt::LeftButton);
+    QTest::mouseClick(&squareNamed("square11"), Qt::LeftButton);
     press(Qt::Key_Q, Qt::ControlModifier);
-    QVERIFY(!form_->isVisible());
+    QVERIFY(!mainWindow_->isVisible());
 
-    form_->show();
-    menuItem("N3").trigger();
-    QVERIFY(!form_->isVisible());
+    mainWindow_->show();
+    menuItem("quit").trigger();
+    QVERIFY(!mainWindow_->isVisible());
 }
 
 void MainWindowTest::aboutNamesTheGameVersionRulesAndKeys()
@@ -501,8 +502,8 @@ void MainWindowTest::recordsShowAndResetAfterConfirmation()
 {
     playToColumnWin();
     whenModalOpens([](QWidget& box) { QTest::keyClick(&box, Qt::Key_Return); });
-    QTest::mouseClick(&cell("l31"), Qt::LeftButton);
-    QCOMPARE(form_->game().records().playerWins, 1);
+    QTest::mouseClick(&squareNamed("square31"), Qt::LeftButton);
+    QCOMPARE(mainWindow_->game().records().playerWins, 1);
 
     // Reset, then think better of it: nothing is lost.
     QString shown;
@@ -511,9 +512,9 @@ void MainWindowTest::recordsShowAndResetAfterConfirmation()
         whenModalOpens([](QWidget& question) { QTest::keyClick(&question, Qt::Key_Escape); });
         QTest::mouseClick(buttonCaptioned(box, "Сбросить"), Qt::LeftButton);
     });
-    menuItem("N2").trigger();
+    menuItem("records").trigger();
     QVERIFY(shown.contains("Ваших побед:</td><td align=right>1<"));
-    QCOMPARE(form_->game().records().playerWins, 1);
+    QCOMPARE(mainWindow_->game().records().playerWins, 1);
 
     whenModalOpens([&](QWidget& box) {
         whenModalOpens([](QWidget& question) {
@@ -521,21 +522,21 @@ void MainWindowTest::recordsShowAndResetAfterConfirmation()
         });
         QTest::mouseClick(buttonCaptioned(box, "Сбросить"), Qt::LeftButton);
     });
-    menuItem("N2").trigger();
-    QCOMPARE(form_->game().records(), game::Records{});
+    menuItem("records").trigger();
+    QCOMPARE(mainWindow_->game().records(), game::Records{});
 }
 
 void MainWindowTest::menuShowsTheShortcuts()
 {
-    QCOMPARE(menuItem("N1").shortcut().toString(), QString("Ctrl+N"));
-    QCOMPARE(menuItem("N3").shortcut().toString(), QString("Ctrl+Q"));
-    QCOMPARE(menuItem("N8").shortcut().toString(), QString("F1"));
+    QCOMPARE(menuItem("newMatch").shortcut().toString(), QString("Ctrl+N"));
+    QCOMPARE(menuItem("quit").shortcut().toString(), QString("Ctrl+Q"));
+    QCOMPARE(menuItem("about").shortcut().toString(), QString("F1"));
 }
 
 void MainWindowTest::timerKeepsRunningWhileTheOptionsAreOpen()
 {
     random_.add({{2, 2}});
-    QTest::mouseClick(&cell("l11"), Qt::LeftButton);
+    QTest::mouseClick(&squareNamed("square11"), Qt::LeftButton);
     bool runningWhileOpen = false;
     whenModalOpens([&](QWidget& modal) {
         runningWhileOpen = timer().isActive() && timer().remainingTime() > 0;
@@ -543,11 +544,11 @@ void MainWindowTest::timerKeepsRunningWhileTheOptionsAreOpen()
         QTest::keyClick(&modal, Qt::Key_Escape);
     });
 
-    menuItem("N5").trigger();
+    menuItem("settings").trigger();
 
     QVERIFY(runningWhileOpen);
-    QCOMPARE(cell("l22").text(), QString("X"));
-    QVERIFY(!form_->boardLocked());
+    QCOMPARE(squareNamed("square22").text(), QString("X"));
+    QVERIFY(!mainWindow_->boardLocked());
 }
 
 void MainWindowTest::chooseOpponent(int index)
@@ -556,26 +557,26 @@ void MainWindowTest::chooseOpponent(int index)
         dialog.findChildren<QRadioButton*>().at(index)->click();
         QTest::keyClick(&dialog, Qt::Key_Return);
     });
-    menuItem("N6").trigger();
+    menuItem("players").trigger();
 }
 
 void MainWindowTest::twoPlayersAlternateWithoutDelayToTheEndOfAMatch()
 {
     // A match to one won round, chosen in the options dialog.
     whenModalOpens([](QWidget& dialog) {
-        dialog.findChild<QGroupBox*>("KolRounds")->findChildren<QRadioButton*>().at(2)->click();
-        dialog.findChild<QLineEdit*>("kolR")->setText("1");
+        dialog.findChild<QGroupBox*>("ruleGroup")->findChildren<QRadioButton*>().at(2)->click();
+        dialog.findChild<QLineEdit*>("roundsField")->setText("1");
         QTest::keyClick(&dialog, Qt::Key_Return);
     });
-    menuItem("N5").trigger();
+    menuItem("settings").trigger();
     chooseOpponent(2);
     QCOMPARE(score(), QString("Нолики 0 : 0 Крестики"));
 
     press(Qt::Key_5);
-    QCOMPARE(cell("l22").text(), QString("O"));
+    QCOMPARE(squareNamed("square22").text(), QString("O"));
     QVERIFY(!timer().isActive());
-    QTest::mouseClick(&cell("l11"), Qt::LeftButton);
-    QCOMPARE(cell("l11").text(), QString("X"));
+    QTest::mouseClick(&squareNamed("square11"), Qt::LeftButton);
+    QCOMPARE(squareNamed("square11").text(), QString("X"));
     press(Qt::Key_4);
     press(Qt::Key_9);
     testing_support::MessageAnswerer answerer;
@@ -586,23 +587,23 @@ void MainWindowTest::twoPlayersAlternateWithoutDelayToTheEndOfAMatch()
     QCOMPARE(score(), QString("Нолики 0 : 0 Крестики"));
     QVERIFY(random_.exhausted() && random_.reseeds() == 0);
     press(Qt::Key_5);  // the crosses open the next round
-    QCOMPARE(cell("l22").text(), QString("X"));
+    QCOMPARE(squareNamed("square22").text(), QString("X"));
 }
 
 void MainWindowTest::perfectComputerAnswersAfterTheDelay()
 {
     chooseOpponent(1);
-    QCOMPARE(form_->game().options().opponent, game::Opponent::PerfectComputer);
+    QCOMPARE(mainWindow_->game().options().opponent, game::Opponent::PerfectComputer);
     random_.add({{1, 1}, {1, 1}});  // any choice among equals
     press(Qt::Key_5);
-    QVERIFY(form_->boardLocked());
+    QVERIFY(mainWindow_->boardLocked());
     QVERIFY(timer().isActive());
     tick();
     int crosses = 0;
-    for (const char* name : AllCells)
-        crosses += cell(name).text() == "X" ? 1 : 0;
+    for (const char* name : AllSquareNames)
+        crosses += squareNamed(name).text() == "X" ? 1 : 0;
     QCOMPARE(crosses, 1);
-    QVERIFY(!form_->boardLocked());
+    QVERIFY(!mainWindow_->boardLocked());
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -4,7 +4,7 @@
 #include "Modal.h"
 #include "ScriptedRandom.h"
 #include "Stores.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -94,14 +94,14 @@ void StoresTest::standardPlacesAreNamedInPlainAscii()
 
 void StoresTest::settingsAndRecordsSurviveARestart()
 {
-    const game::Options chosen{game::CellCross, game::Opponent::PerfectComputer,
+    const game::Options chosen{game::Mark::Cross, game::Opponent::PerfectComputer,
                                game::MatchRule::Lead, 3};
     game::Records played;
     {
         ui::SettingsStore settings(settingsPath());
         ui::RecordsStore records(recordsPath());
         ScriptedRandom random;
-        TForm1 form(random, &settings, &records);
+        MainWindow mainWindow(random, &settings, &records);
         QVERIFY(settings.save(chosen));
         played = {4, 2, 1, 1, 2, 0, 1, 0};
         QVERIFY(records.save(played));
@@ -109,10 +109,10 @@ void StoresTest::settingsAndRecordsSurviveARestart()
     ui::SettingsStore settings(settingsPath());
     ui::RecordsStore records(recordsPath());
     ScriptedRandom random;
-    TForm1 form(random, &settings, &records);
-    QCOMPARE(form.game().options(), chosen);
-    QCOMPARE(form.game().records(), played);
-    QCOMPARE(form.findChild<QLabel*>("count")->text(), QString("Вы 0 : 0 Компьютер"));
+    MainWindow mainWindow(random, &settings, &records);
+    QCOMPARE(mainWindow.game().options(), chosen);
+    QCOMPARE(mainWindow.game().records(), played);
+    QCOMPARE(mainWindow.findChild<QLabel*>("scoreLine")->text(), QString("Вы 0 : 0 Компьютер"));
     QCOMPARE(settings.take(), QStringList());
     QCOMPARE(records.take(), QStringList());
 }
@@ -205,8 +205,8 @@ void StoresTest::theWindowTellsOfADamagedFileOnceItIsShown()
     ui::RecordsStore records(recordsPath());
     ScriptedRandom random;
     MessageAnswerer answerer;
-    TForm1 form(random, &settings, &records);
-    form.show();
+    MainWindow mainWindow(random, &settings, &records);
+    mainWindow.show();
     QTRY_COMPARE(answerer.texts.size(), 1);
     QVERIFY(answerer.texts.first().startsWith("Файл рекордов"));
     QTest::qWait(20);
@@ -221,28 +221,28 @@ void StoresTest::anUnwritableFolderIsReportedOnceAndPlayGoesOn()
     ui::RecordsStore records(dir_->filePath("blocked/records.json"));
     ScriptedRandom random;
     MessageAnswerer answerer;
-    TForm1 form(random, &settings, &records);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    MainWindow mainWindow(random, &settings, &records);
+    mainWindow.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
 
     // Three rounds won by the player, each ending in a records save.
     for (int round = 0; round < 3; ++round) {
         random.add({{2, 2}});
-        QTest::mouseClick(form.findChild<QWidget*>("l11"), Qt::LeftButton);
-        QMetaObject::invokeMethod(form.findChild<QTimer*>("Timer1"), "timeout");
+        QTest::mouseClick(mainWindow.findChild<QWidget*>("square11"), Qt::LeftButton);
+        QMetaObject::invokeMethod(mainWindow.findChild<QTimer*>("revealTimer"), "timeout");
         for (int i = 0; i < 11; ++i)
             random.add({{1, 3}});
-        QTest::mouseClick(form.findChild<QWidget*>("l21"), Qt::LeftButton);
-        QMetaObject::invokeMethod(form.findChild<QTimer*>("Timer1"), "timeout");
+        QTest::mouseClick(mainWindow.findChild<QWidget*>("square21"), Qt::LeftButton);
+        QMetaObject::invokeMethod(mainWindow.findChild<QTimer*>("revealTimer"), "timeout");
         random.add({{2, 2}});
-        QTest::mouseClick(form.findChild<QWidget*>("l31"), Qt::LeftButton);
-        QMetaObject::invokeMethod(form.findChild<QTimer*>("Timer1"), "timeout");
-        form.findChild<QAction*>("N1")->trigger();
+        QTest::mouseClick(mainWindow.findChild<QWidget*>("square31"), Qt::LeftButton);
+        QMetaObject::invokeMethod(mainWindow.findChild<QTimer*>("revealTimer"), "timeout");
+        mainWindow.findChild<QAction*>("newMatch")->trigger();
     }
-    QCOMPARE(form.game().records().playerWins, 3);
+    QCOMPARE(mainWindow.game().records().playerWins, 3);
     QCOMPARE(answerer.texts.filter("Выиграли").size(), 3);
     QCOMPARE(answerer.texts.filter("рекорды не будут сохраняться").size(), 1);
-    QVERIFY(!settings.save(game::Options{game::CellCross, game::Opponent::Computer,
+    QVERIFY(!settings.save(game::Options{game::Mark::Cross, game::Opponent::Computer,
                                          game::MatchRule::Endless, 0}));
     QVERIFY(!settings.save(game::Options{}));
     QCOMPARE(settings.take().size(), 1);
@@ -260,7 +260,7 @@ void StoresTest::twoCopiesWritingInTurnLeaveAWholeFile()
         QVERIFY(writer.save(records));
         QCOMPARE(ui::RecordsStore(recordsPath()).load(), records);
 
-        const game::Options options{n % 2 ? game::CellCross : game::CellNought,
+        const game::Options options{n % 2 ? game::Mark::Cross : game::Mark::Nought,
                                     game::Opponent::Computer, game::MatchRule::FirstTo, n};
         QVERIFY((n % 2 ? firstSettings : secondSettings).save(options));
         QCOMPARE(ui::SettingsStore(settingsPath()).load(), options);

@@ -6,11 +6,11 @@
 
 #include <QLabel>
 
-class CellLabel final : public QLabel {
+class SquareLabel final : public QLabel {
     Q_OBJECT
 
 public:
-    CellLabel(int row, int col, QWidget* parent);
+    SquareLabel(int row, int col, QWidget* parent);
 
     int row() const { return row_; }
     int col() const { return col_; }

@@ -1,4 +1,4 @@
-#include "Unit2.h"
+#include "OptionsDialog.h"
 
 #include "Captions.h"
 #include "Look.h"
@@ -42,9 +42,9 @@ void check(const QGroupBox& group, int index)
 
 }  // namespace
 
-TOptions::TOptions(QWidget* parent) : QDialog(parent)
+OptionsDialog::OptionsDialog(QWidget* parent) : QDialog(parent)
 {
-    setObjectName("Options");
+    setObjectName("optionsDialog");
     setWindowTitle(captions::text(captions::OptionsCaption));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(ClientSize);
@@ -53,59 +53,59 @@ TOptions::TOptions(QWidget* parent) : QDialog(parent)
     setAutoFillBackground(true);
     look::setColour(*this, QPalette::Window, look::MoneyGreen);
 
-    GroupXO = radioGroup(this, "GroupXO", captions::SideGroup,
+    sideGroup_ = radioGroup(this, "sideGroup", captions::SideGroup,
                          {captions::SideX, captions::SideO}, {8, 8, 89, 57});
-    KolRounds = radioGroup(this, "KolRounds", captions::RoundsGroup,
+    ruleGroup_ = radioGroup(this, "ruleGroup", captions::RoundsGroup,
                            {captions::RoundsAll, captions::RoundsLead, captions::RoundsUpTo},
                            {112, 8, 241, 105});
-    look::placeRadios(*GroupXO);
-    look::placeRadios(*KolRounds);
+    look::placeRadios(*sideGroup_);
+    look::placeRadios(*ruleGroup_);
 
     // Lies over the right-hand part of the rounds group, beside its items.
-    kolR = new QLineEdit(this);
-    kolR->setObjectName("kolR");
-    kolR->setGeometry(288, 56, 57, 21);
-    kolR->setAccessibleName(captions::text(captions::RoundsFieldName));
+    roundsField_ = new QLineEdit(this);
+    roundsField_->setObjectName("roundsField");
+    roundsField_->setGeometry(288, 56, 57, 21);
+    roundsField_->setAccessibleName(captions::text(captions::RoundsFieldName));
 
-    OK = new QPushButton(captions::text(captions::Ok), this);
-    OK->setObjectName("OK");
-    OK->setGeometry(96, 120, 75, 25);
-    OK->setDefault(true);
-    connect(OK, &QPushButton::clicked, this, &TOptions::OKClick);
+    okButton_ = new QPushButton(captions::text(captions::Ok), this);
+    okButton_->setObjectName("ok");
+    okButton_->setGeometry(96, 120, 75, 25);
+    okButton_->setDefault(true);
+    connect(okButton_, &QPushButton::clicked, this, &OptionsDialog::acceptIfValid);
 
-    Cancel = new QPushButton(captions::text(captions::Cancel), this);
-    Cancel->setObjectName("Cancel");
-    Cancel->setGeometry(176, 120, 75, 25);
-    connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);
+    cancelButton_ = new QPushButton(captions::text(captions::Cancel), this);
+    cancelButton_->setObjectName("cancel");
+    cancelButton_->setGeometry(176, 120, 75, 25);
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 
-    Reset = new QPushButton(captions::text(captions::OptionsReset), this);
-    Reset->setObjectName("Reset");
-    Reset->setGeometry(256, 120, 97, 25);
-    Reset->setAutoDefault(false);  // Enter after a reset still means OK
-    Reset->setToolTip(captions::text(captions::OptionsResetHint));
-    Reset->setAccessibleDescription(captions::text(captions::OptionsResetHint));
-    connect(Reset, &QPushButton::clicked, this, &TOptions::ResetClick);
+    resetButton_ = new QPushButton(captions::text(captions::OptionsReset), this);
+    resetButton_->setObjectName("reset");
+    resetButton_->setGeometry(256, 120, 97, 25);
+    resetButton_->setAutoDefault(false);  // Enter after a reset still means OK
+    resetButton_->setToolTip(captions::text(captions::OptionsResetHint));
+    resetButton_->setAccessibleDescription(captions::text(captions::OptionsResetHint));
+    connect(resetButton_, &QPushButton::clicked, this, &OptionsDialog::showDefaults);
 }
 
-std::optional<game::Options> TOptions::ask(const game::Options& inForce)
+std::optional<game::Options> OptionsDialog::ask(const game::Options& inForce)
 {
     inForce_ = inForce;
     chosen_.reset();
     display(inForce);
-    GroupXO->setFocus();
+    sideGroup_->setFocus();
     if (exec() != QDialog::Accepted)
         return std::nullopt;
     return chosen_;
 }
 
-void TOptions::display(const game::Options& options)
+void OptionsDialog::display(const game::Options& options)
 {
     const bool twoPlayers = options.opponent == game::Opponent::SecondPlayer;
-    check(*GroupXO, options.playerMark == game::CellCross ? 0 : -1);
-    GroupXO->setEnabled(!twoPlayers);
+    check(*sideGroup_, options.playerMark == game::Mark::Cross ? 0 : -1);
+    sideGroup_->setEnabled(!twoPlayers);
     const QString sideNote = twoPlayers ? captions::text(captions::SideOffForTwoPlayers) : QString();
-    GroupXO->setToolTip(sideNote);
-    GroupXO->setAccessibleDescription(sideNote);
+    sideGroup_->setToolTip(sideNote);
+    sideGroup_->setAccessibleDescription(sideNote);
 
     int rule = -1;
     switch (options.rule) {
@@ -114,11 +114,11 @@ void TOptions::display(const game::Options& options)
     case game::MatchRule::Lead: rule = 1; break;
     case game::MatchRule::FirstTo: rule = 2; break;
     }
-    check(*KolRounds, rule);
-    kolR->setText(rule < 0 ? QString() : QString::number(options.rounds));
+    check(*ruleGroup_, rule);
+    roundsField_->setText(rule < 0 ? QString() : QString::number(options.rounds));
 }
 
-QRadioButton* TOptions::checkedIn(const QGroupBox& group) const
+QRadioButton* OptionsDialog::checkedIn(const QGroupBox& group) const
 {
     for (QRadioButton* radio : group.findChildren<QRadioButton*>())
         if (radio->isChecked())
@@ -126,23 +126,23 @@ QRadioButton* TOptions::checkedIn(const QGroupBox& group) const
     return nullptr;
 }
 
-void TOptions::OKClick()
+void OptionsDialog::acceptIfValid()
 {
     game::Options options = inForce_;
-    const auto sides = GroupXO->findChildren<QRadioButton*>();
-    options.playerMark = sides.at(0)->isChecked() ? game::CellCross : game::CellNought;
+    const auto sides = sideGroup_->findChildren<QRadioButton*>();
+    options.playerMark = sides.at(0)->isChecked() ? game::Mark::Cross : game::Mark::Nought;
 
-    const QRadioButton* rule = checkedIn(*KolRounds);
-    const auto rules = KolRounds->findChildren<QRadioButton*>();
+    const QRadioButton* rule = checkedIn(*ruleGroup_);
+    const auto rules = ruleGroup_->findChildren<QRadioButton*>();
     if (!rule) {
         options.rule = game::MatchRule::Endless;
         options.rounds = 0;
     } else {
-        const game::RoundsInput typed = game::parseRounds(kolR->text().toStdString());
+        const game::RoundsInput typed = game::parseRounds(roundsField_->text().toStdString());
         if (!typed.rounds) {
             messages::inform(this, QString::fromStdString(typed.problem));
-            kolR->setFocus();
-            kolR->selectAll();
+            roundsField_->setFocus();
+            roundsField_->selectAll();
             return;
         }
         options.rule = rule == rules.at(0)   ? game::MatchRule::TotalRounds
@@ -154,7 +154,7 @@ void TOptions::OKClick()
     accept();
 }
 
-void TOptions::ResetClick()
+void OptionsDialog::showDefaults()
 {
     game::Options designed;
     designed.opponent = inForce_.opponent;  // the opponent is chosen under "Игроки"

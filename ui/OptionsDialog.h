@@ -14,11 +14,11 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-class TOptions final : public QDialog {
+class OptionsDialog final : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TOptions(QWidget* parent = nullptr);
+    explicit OptionsDialog(QWidget* parent = nullptr);
 
     // Shows `inForce` and waits; returns the options chosen when the player
     // accepts with OK, nothing when the dialog is cancelled or closed.
@@ -27,17 +27,17 @@ public:
 private:
     void display(const game::Options& options);
     // OK: checks the number of rounds; a bad one is explained and the dialog stays open.
-    void OKClick();
+    void acceptIfValid();
     // "Сбросить": back to the game as it was first made, noughts and endless rounds.
-    void ResetClick();
+    void showDefaults();
     QRadioButton* checkedIn(const QGroupBox& group) const;
 
-    QGroupBox* GroupXO = nullptr;
-    QGroupBox* KolRounds = nullptr;
-    QLineEdit* kolR = nullptr;
-    QPushButton* OK = nullptr;
-    QPushButton* Cancel = nullptr;
-    QPushButton* Reset = nullptr;
+    QGroupBox* sideGroup_ = nullptr;
+    QGroupBox* ruleGroup_ = nullptr;
+    QLineEdit* roundsField_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+    QPushButton* resetButton_ = nullptr;
 
     game::Options inForce_;
     std::optional<game::Options> chosen_;

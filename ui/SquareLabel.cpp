@@ -1,4 +1,4 @@
-#include "CellLabel.h"
+#include "SquareLabel.h"
 
 #include "Captions.h"
 #include "Look.h"
@@ -6,16 +6,16 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-CellLabel::CellLabel(int row, int col, QWidget* parent) : QLabel(parent), row_(row), col_(col)
+SquareLabel::SquareLabel(int row, int col, QWidget* parent) : QLabel(parent), row_(row), col_(col)
 {
-    setObjectName(QStringLiteral("l%1%2").arg(row).arg(col));
+    setObjectName(QStringLiteral("square%1%2").arg(row).arg(col));
     setFocusPolicy(Qt::StrongFocus);
     // The name stays Qt's own (the label's text), so a screen reader hears
     // the mark and is told when it changes.
     setAccessibleDescription(captions::squareDescription(row, col));
 }
 
-void CellLabel::setFocusFrameShown(bool shown)
+void SquareLabel::setFocusFrameShown(bool shown)
 {
     if (focusFrameShown_ == shown)
         return;
@@ -23,14 +23,14 @@ void CellLabel::setFocusFrameShown(bool shown)
     update();
 }
 
-void CellLabel::mousePressEvent(QMouseEvent* event)
+void SquareLabel::mousePressEvent(QMouseEvent* event)
 {
     pressed_ = event->button() == Qt::LeftButton;
     QLabel::mousePressEvent(event);
     emit pressed();
 }
 
-void CellLabel::mouseReleaseEvent(QMouseEvent* event)
+void SquareLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     const bool click = pressed_ && event->button() == Qt::LeftButton &&
                        rect().contains(event->position().toPoint());
@@ -40,7 +40,7 @@ void CellLabel::mouseReleaseEvent(QMouseEvent* event)
         emit clicked();
 }
 
-void CellLabel::paintEvent(QPaintEvent* event)
+void SquareLabel::paintEvent(QPaintEvent* event)
 {
     QLabel::paintEvent(event);
     if (!focusFrameShown_ || !hasFocus())
@@ -54,13 +54,13 @@ void CellLabel::paintEvent(QPaintEvent* event)
     painter.drawRect(rect().adjusted(inset, inset, -inset - 1, -inset - 1));
 }
 
-void CellLabel::focusInEvent(QFocusEvent* event)
+void SquareLabel::focusInEvent(QFocusEvent* event)
 {
     QLabel::focusInEvent(event);
     update();
 }
 
-void CellLabel::focusOutEvent(QFocusEvent* event)
+void SquareLabel::focusOutEvent(QFocusEvent* event)
 {
     QLabel::focusOutEvent(event);
     update();

@@ -10,11 +10,11 @@
 
 class QRadioButton;
 
-class TPlayers final : public QDialog {
+class PlayersDialog final : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TPlayers(QWidget* parent = nullptr);
+    explicit PlayersDialog(QWidget* parent = nullptr);
 
     // Shows the opponent in force and waits; returns the one chosen when the
     // player accepts with OK.

@@ -1,4 +1,4 @@
-#include "Players.h"
+#include "PlayersDialog.h"
 
 #include "Captions.h"
 #include "Look.h"
@@ -14,9 +14,9 @@ constexpr std::array Opponents{game::Opponent::Computer, game::Opponent::Perfect
 
 }  // namespace
 
-TPlayers::TPlayers(QWidget* parent) : QDialog(parent)
+PlayersDialog::PlayersDialog(QWidget* parent) : QDialog(parent)
 {
-    setObjectName("Players");
+    setObjectName("playersDialog");
     setWindowTitle(captions::text(captions::PlayersCaption));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(248, 142);
@@ -25,7 +25,7 @@ TPlayers::TPlayers(QWidget* parent) : QDialog(parent)
     look::setColour(*this, QPalette::Window, look::MoneyGreen);
 
     auto* group = new QGroupBox(captions::text(captions::PlayersGroup), this);
-    group->setObjectName("Opponent");
+    group->setObjectName("opponentGroup");
     group->setGeometry(8, 8, 232, 92);
     const std::array names{captions::PlayersComputer, captions::PlayersPerfect,
                            captions::PlayersTwo};
@@ -34,18 +34,18 @@ TPlayers::TPlayers(QWidget* parent) : QDialog(parent)
     look::placeRadios(*group);
 
     auto* ok = new QPushButton(captions::text(captions::Ok), this);
-    ok->setObjectName("OK");
+    ok->setObjectName("ok");
     ok->setGeometry(46, 108, 75, 25);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* cancel = new QPushButton(captions::text(captions::Cancel), this);
-    cancel->setObjectName("Cancel");
+    cancel->setObjectName("cancel");
     cancel->setGeometry(127, 108, 75, 25);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-std::optional<game::Opponent> TPlayers::ask(game::Opponent inForce)
+std::optional<game::Opponent> PlayersDialog::ask(game::Opponent inForce)
 {
     for (std::size_t i = 0; i < Opponents.size(); ++i)
         choices_.at(i)->setChecked(Opponents.at(i) == inForce);

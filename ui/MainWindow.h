@@ -1,0 +1,76 @@
+// The main window: the board, the score line under it, the reveal timer and
+// the main menu. It carries one game, performs the game's window operations
+// on its controls and hands every click, key and menu command to the game.
+#pragma once
+
+#include "Game.h"
+
+#include <QMainWindow>
+
+class BoardView;
+class MainMenu;
+class OptionsDialog;
+class QLabel;
+class QTimer;
+class SquareLabel;
+
+namespace ui {
+class SettingsStore;
+class RecordsStore;
+}  // namespace ui
+
+class MainWindow final : public QMainWindow, private game::WindowOps {
+    Q_OBJECT
+
+public:
+    // Settings and records are read from and kept in the stores given; with
+    // none, nothing is kept.
+    explicit MainWindow(game::RandomSource& random, ui::SettingsStore* settings = nullptr,
+                        ui::RecordsStore* records = nullptr, QWidget* parent = nullptr);
+
+    // The dialog that "Настойки" opens.
+    void setOptionsDialog(OptionsDialog* dialog);
+
+    const game::Game& game() const { return game_; }
+    const game::GameState& state() const { return game_.state(); }
+    bool boardLocked() const;
+
+    void startNewMatch();    // "Новая"
+    void showRecords();      // "Рекорды"
+    void editSettings();     // "Настойки": the options dialog
+    void chooseOpponent();   // "Игроки"
+    void showAbout();        // "Об игре..."
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    void revealDue();
+    SquareLabel& square(int row, int col) const;
+    // Accepted options: applied to the game and kept.
+    void applyOptions(const game::Options& options);
+    // Tells the player, one message each, what the stores could not do.
+    void reportStoreProblems();
+
+    // game::WindowOps
+    void setCellCaption(int row, int col, const std::string& caption) override;
+    void setCellColour(int row, int col, game::MarkColour colour) override;
+    void setScoreLine(const std::string& line) override;
+    void setBoardLocked(bool locked) override;
+    void setRevealDelay(bool running) override;
+    void showMessage(const std::string& text) override;
+    void keepRecords(const game::Records& records) override;
+
+    BoardView* board_ = nullptr;
+    QLabel* scoreLine_ = nullptr;
+    QTimer* revealTimer_ = nullptr;
+    MainMenu* menu_ = nullptr;
+
+    OptionsDialog* optionsDialog_ = nullptr;
+    ui::SettingsStore* settings_;
+    ui::RecordsStore* records_;
+    game::Game game_;
+    bool shownOnce_ = false;
+    bool frameCentred_ = false;
+};
