@@ -2,6 +2,7 @@
 // records kept from earlier runs, then the hidden options dialog, then the
 // event loop until the main window is closed.
 #include "Application.h"
+#include "Language.h"
 #include "ClockRandom.h"
 #include "CommandLine.h"
 #include "Play.h"
@@ -73,6 +74,7 @@ int main(int argc, char* argv[])
     releaseStartupMessages(previous);
 
     ui::setUpApplication(app);
+    ui::installTranslations(ui::systemLanguage());
     ui::SettingsStore settings(ui::SettingsStore::standardPath());
     ui::RecordsStore records(ui::RecordsStore::standardPath());
     game::ClockRandom random;

@@ -19,6 +19,7 @@
 // fails the run as well. Under AddressSanitizer, whose quarantine keeps freed
 // memory on purpose, the growth is printed but not judged.
 #include "Application.h"
+#include "Language.h"
 #include "BoardView.h"
 #include "Captions.h"
 #include "SquareLabel.h"
@@ -1206,6 +1207,7 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     ui::setUpApplication(app);
+    ui::installTranslations(QStringLiteral("ru"));
     QTemporaryDir folder;
     if (!folder.isValid()) {
         std::fprintf(stderr, "soak: no temporary folder\n");

@@ -235,7 +235,7 @@ void Game::newMatch()
 
 bool Game::applyOptions(const Options& options)
 {
-    if (announcing_ || !validate(options).empty())
+    if (announcing_ || validate(options) != OptionsProblem::None)
         return false;
     if (options == options_)
         return true;
@@ -246,7 +246,7 @@ bool Game::applyOptions(const Options& options)
 
 bool Game::setRecords(const Records& records)
 {
-    if (!validate(records).empty())
+    if (validate(records) != RecordsProblem::None)
         return false;
     records_ = records;
     return true;

@@ -6,7 +6,6 @@
 #include "Board.h"
 
 #include <optional>
-#include <string>
 #include <string_view>
 
 namespace game {
@@ -36,16 +35,30 @@ struct Options {
     friend bool operator==(const Options&, const Options&) = default;
 };
 
-// Why these options cannot be played, as a sentence for the player; empty
-// when they can.
-std::string validate(const Options& options);
+// Why options cannot be played.
+enum class OptionsProblem {
+    None,
+    UnknownSide,      // the player's mark is neither noughts nor crosses
+    UnknownOpponent,
+    UnknownRule,      // no such rule, or a number of rounds with endless rounds
+    RoundsOutOfRange, // N outside MinRounds .. MaxRounds
+};
+OptionsProblem validate(const Options& options);
+
+// Why a typed number of rounds cannot be used.
+enum class RoundsProblem {
+    None,
+    Missing,     // nothing but spaces
+    NotANumber,  // not a whole number
+    OutOfRange,  // a whole number outside MinRounds .. MaxRounds
+};
 
 // The number of rounds the player typed: a whole number from MinRounds to
-// MaxRounds, spaces around it allowed. Holds either the number or, when the
-// text is not such a number, the reason as a sentence for the player.
+// MaxRounds, spaces around it allowed. Holds either the number or why the
+// text is not such a number.
 struct RoundsInput {
     std::optional<int> rounds;
-    std::string problem;
+    RoundsProblem problem = RoundsProblem::None;
 };
 RoundsInput parseRounds(std::string_view typed);
 

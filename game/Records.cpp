@@ -1,7 +1,5 @@
 #include "Records.h"
 
-#include "Texts.h"
-
 #include <algorithm>
 #include <initializer_list>
 
@@ -33,18 +31,18 @@ void addMatch(Records& records, std::optional<bool> playerWon)
     ++(*playerWon ? records.matchesWon : records.matchesLost);
 }
 
-std::string validate(const Records& r)
+RecordsProblem validate(const Records& r)
 {
     for (const int count : {r.roundsPlayed, r.playerWins, r.computerWins, r.draws, r.longestRun,
                             r.currentRun, r.matchesWon, r.matchesLost})
         if (count < 0)
-            return std::string{texts::RecordsNegative};
+            return RecordsProblem::Negative;
     // Sums in 64 bits, so that huge stored counts cannot overflow.
     const long long outcomes = static_cast<long long>(r.playerWins) + r.computerWins + r.draws;
     if (outcomes != r.roundsPlayed || r.currentRun > r.longestRun ||
         r.longestRun > r.playerWins)
-        return std::string{texts::RecordsInconsistent};
-    return {};
+        return RecordsProblem::Inconsistent;
+    return RecordsProblem::None;
 }
 
 }  // namespace game

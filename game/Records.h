@@ -3,7 +3,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 
 namespace game {
 
@@ -26,8 +25,12 @@ void addRound(Records& records, RoundOutcome outcome);
 // A match ended; `playerWon` is empty for a drawn match, which counts as neither.
 void addMatch(Records& records, std::optional<bool> playerWon);
 
-// Why stored records cannot be true (a negative count, counts that do not add
-// up), as a sentence for the player; empty when they can.
-std::string validate(const Records& records);
+// Why stored records cannot be true.
+enum class RecordsProblem {
+    None,
+    Negative,      // a count below zero
+    Inconsistent,  // counts that do not add up
+};
+RecordsProblem validate(const Records& records);
 
 }  // namespace game

@@ -29,17 +29,4 @@ inline constexpr std::string_view MatchWonByNoughts = "Матч окончен. 
 inline constexpr std::string_view MatchWonByCrosses = "Матч окончен. Победили крестики.";
 inline constexpr std::string_view MatchDrawn = "Матч окончен вничью.";
 
-// The number of rounds typed in the settings.
-inline constexpr std::string_view RoundsMissing = "Не указано число раундов. ";
-inline constexpr std::string_view RoundsNotANumber = "Число раундов должно быть целым числом. ";
-inline constexpr std::string_view RoundsOutOfRange = "Такое число раундов не подходит. ";
-inline constexpr std::string_view RoundsRange = "Введите целое число от 1 до 99.";
-
-// Stored values that cannot be right.
-inline constexpr std::string_view BadSide = "Неизвестная сторона.";
-inline constexpr std::string_view BadOpponent = "Неизвестный соперник.";
-inline constexpr std::string_view BadRule = "Неизвестный вид матча.";
-inline constexpr std::string_view RecordsNegative = "В рекордах есть отрицательные числа.";
-inline constexpr std::string_view RecordsInconsistent = "Числа в рекордах не сходятся.";
-
 }  // namespace texts

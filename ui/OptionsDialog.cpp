@@ -3,6 +3,7 @@
 #include "Captions.h"
 #include "Look.h"
 #include "Messages.h"
+#include "Wording.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -140,7 +141,7 @@ void OptionsDialog::acceptIfValid()
     } else {
         const game::RoundsInput typed = game::parseRounds(roundsField_->text().toStdString());
         if (!typed.rounds) {
-            messages::inform(this, QString::fromStdString(typed.problem));
+            messages::inform(this, Wording::roundsProblem(typed.problem));
             roundsField_->setFocus();
             roundsField_->selectAll();
             return;

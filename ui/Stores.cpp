@@ -1,5 +1,7 @@
 #include "Stores.h"
 
+#include "Wording.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -22,11 +24,6 @@ namespace {
 
 constexpr int SettingsFormat = 1;
 constexpr int RecordsFormat = 1;
-
-QString fromUtf8(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 constexpr std::array<std::pair<const char*, game::Mark>, 2> SideNames{{
     {"O", game::Mark::Nought},
@@ -107,8 +104,8 @@ std::pair<game::Options, QString> readSettings(QSettings& stored)
         return {options, badValue("rounds", text("rounds"))};
 
     const game::Options read{*side, *opponent, *rule, rounds};
-    if (const std::string problem = game::validate(read); !problem.empty())
-        return {options, fromUtf8(problem)};
+    if (const auto problem = game::validate(read); problem != game::OptionsProblem::None)
+        return {options, Wording::optionsProblem(problem)};
     return {read, {}};
 }
 
@@ -143,8 +140,8 @@ std::pair<game::Records, QString> readRecords(const QByteArray& bytes)
             return {{}, badValue(key, shown(value))};
         *field = static_cast<int>(number);
     }
-    if (const std::string problem = game::validate(records); !problem.empty())
-        return {{}, fromUtf8(problem)};
+    if (const auto problem = game::validate(records); problem != game::RecordsProblem::None)
+        return {{}, Wording::recordsProblem(problem)};
     return {records, {}};
 }
 

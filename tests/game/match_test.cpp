@@ -53,34 +53,45 @@ const std::initializer_list<game::Square> Draw{{1, 1}, {2, 2}, {3, 3}, {1, 2}, {
 
 TEST(Options, RoundsTypedByThePlayer)
 {
+    using game::RoundsProblem;
     struct Case {
         const char* typed;
         int rounds;  // 0: refused
+        RoundsProblem problem;
     };
-    for (const Case c : {Case{"1", 1}, Case{"99", 99}, Case{" 7 ", 7}, Case{"007", 7},
-                         Case{"", 0}, Case{"   ", 0}, Case{"abc", 0}, Case{"3a", 0},
-                         Case{"0", 0}, Case{"-5", 0}, Case{"100", 0}, Case{"2.5", 0},
-                         Case{"99999999999999999999", 0}, Case{"+4", 0}}) {
+    for (const Case c : {Case{"1", 1, RoundsProblem::None}, Case{"99", 99, RoundsProblem::None},
+                         Case{" 7 ", 7, RoundsProblem::None}, Case{"007", 7, RoundsProblem::None},
+                         Case{"", 0, RoundsProblem::Missing}, Case{"   ", 0, RoundsProblem::Missing},
+                         Case{"abc", 0, RoundsProblem::NotANumber},
+                         Case{"3a", 0, RoundsProblem::NotANumber},
+                         Case{"0", 0, RoundsProblem::OutOfRange},
+                         Case{"-5", 0, RoundsProblem::OutOfRange},
+                         Case{"100", 0, RoundsProblem::OutOfRange},
+                         Case{"2.5", 0, RoundsProblem::NotANumber},
+                         Case{"99999999999999999999", 0, RoundsProblem::OutOfRange},
+                         Case{"+4", 0, RoundsProblem::NotANumber}}) {
         const game::RoundsInput input = game::parseRounds(c.typed);
         SCOPED_TRACE(std::string("typed \"") + c.typed + "\"");
         EXPECT_EQ(input.rounds.value_or(0), c.rounds);
-        if (c.rounds == 0) {
-            EXPECT_NE(input.problem.find("от 1 до 99"), std::string::npos) << input.problem;
-        }
+        EXPECT_EQ(input.problem, c.problem);
     }
 }
 
 TEST(Options, ValidateNamesWhatIsWrong)
 {
-    EXPECT_EQ(game::validate(Options{}), "");
-    EXPECT_NE(game::validate(Options{game::Mark::Nought, Opponent::Computer, MatchRule::Lead, 0}), "");
-    EXPECT_NE(game::validate(Options{game::Mark::Nought, Opponent::Computer, MatchRule::FirstTo, 100}),
-              "");
-    EXPECT_NE(game::validate(Options{game::Mark::None, Opponent::Computer, MatchRule::Endless, 0}),
-              "");
-    EXPECT_NE(game::validate(Options{game::Mark::Nought, static_cast<Opponent>(7),
+    using game::OptionsProblem;
+    EXPECT_EQ(game::validate(Options{}), OptionsProblem::None);
+    EXPECT_EQ(game::validate(Options{game::Mark::Nought, Opponent::Computer, MatchRule::Lead, 0}),
+              OptionsProblem::RoundsOutOfRange);
+    EXPECT_EQ(game::validate(Options{game::Mark::Nought, Opponent::Computer, MatchRule::FirstTo, 100}),
+              OptionsProblem::RoundsOutOfRange);
+    EXPECT_EQ(game::validate(Options{game::Mark::Nought, Opponent::Computer, MatchRule::Endless, 3}),
+              OptionsProblem::UnknownRule);
+    EXPECT_EQ(game::validate(Options{game::Mark::None, Opponent::Computer, MatchRule::Endless, 0}),
+              OptionsProblem::UnknownSide);
+    EXPECT_EQ(game::validate(Options{game::Mark::Nought, static_cast<Opponent>(7),
                                      MatchRule::Endless, 0}),
-              "");
+              OptionsProblem::UnknownOpponent);
 }
 
 TEST(Match, EndsExactlyWhenTheRuleSays)
@@ -304,11 +315,12 @@ TEST(Records, CountRoundsRunsAndMatchesAgainstTheComputer)
     game::addMatch(r, false);
     game::addMatch(r, std::nullopt);
     EXPECT_EQ(r, (game::Records{6, 4, 1, 1, 2, 1, 1, 1}));
-    EXPECT_EQ(game::validate(r), "");
+    EXPECT_EQ(game::validate(r), game::RecordsProblem::None);
 
-    for (const game::Records bad : {game::Records{-1, 0, 0, 0, 0, 0, 0, 0},
-                                    game::Records{3, 1, 1, 0, 0, 0, 0, 0},
+    EXPECT_EQ(game::validate(game::Records{-1, 0, 0, 0, 0, 0, 0, 0}),
+              game::RecordsProblem::Negative);
+    for (const game::Records bad : {game::Records{3, 1, 1, 0, 0, 0, 0, 0},
                                     game::Records{1, 1, 0, 0, 2, 0, 0, 0},
                                     game::Records{2, 2, 0, 0, 1, 2, 0, 0}})
-        EXPECT_NE(game::validate(bad), "");
+        EXPECT_EQ(game::validate(bad), game::RecordsProblem::Inconsistent);
 }

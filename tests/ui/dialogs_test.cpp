@@ -1,5 +1,6 @@
 // The options and players dialogs through the real main window, headless.
 #include "Application.h"
+#include "Language.h"
 #include "Modal.h"
 #include "ScriptedRandom.h"
 #include "MainWindow.h"
@@ -57,6 +58,7 @@ void DialogsTest::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     ui::setUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+    ui::installTranslations(QStringLiteral("ru"));  // the texts below are the Russian game's
 }
 
 void DialogsTest::init()

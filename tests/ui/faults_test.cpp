@@ -1,6 +1,7 @@
 // The game under faults, headless: ended while a window of its own is open,
 // and kept from writing its settings and records.
 #include "Application.h"
+#include "Language.h"
 #include "BoardView.h"
 #include "SquareLabel.h"
 #include "Modal.h"
@@ -165,6 +166,7 @@ void FaultsTest::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     ui::setUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+    ui::installTranslations(QStringLiteral("ru"));  // the texts below are the Russian game's
 }
 
 void FaultsTest::endingWithAWindowOpenIsClean_data()

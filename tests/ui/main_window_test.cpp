@@ -1,5 +1,6 @@
 // The main window driven through real mouse and key events, headless.
 #include "Application.h"
+#include "Language.h"
 #include "BoardView.h"
 #include "SquareLabel.h"
 #include "Look.h"
@@ -99,6 +100,7 @@ void MainWindowTest::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     ui::setUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+    ui::installTranslations(QStringLiteral("ru"));  // the texts below are the Russian game's
 }
 
 void MainWindowTest::init()

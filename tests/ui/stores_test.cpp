@@ -1,6 +1,7 @@
 // Settings and records kept between runs, and what happens to damaged or
 // unwritable files. Every file lives in a temporary folder.
 #include "Application.h"
+#include "Language.h"
 #include "Modal.h"
 #include "ScriptedRandom.h"
 #include "Stores.h"
@@ -70,6 +71,7 @@ void StoresTest::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     ui::setUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+    ui::installTranslations(QStringLiteral("ru"));  // the texts below are the Russian game's
 }
 
 void StoresTest::init()

@@ -1,0 +1,81 @@
+#include "Language.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <memory>
+
+namespace ui {
+namespace {
+
+constexpr auto Russian = "ru";
+constexpr auto English = "en";
+
+// The languages with a translation of the game's own, besides English.
+bool hasTranslation(const QString& language)
+{
+    return QFile::exists(QStringLiteral(":/i18n/veltiro_%1.qm").arg(language));
+}
+
+// The translators in use; replaced as a whole when the language changes.
+std::unique_ptr<QTranslator>& gameTranslator()
+{
+    static std::unique_ptr<QTranslator> translator;
+    return translator;
+}
+
+std::unique_ptr<QTranslator>& qtTranslator()
+{
+    static std::unique_ptr<QTranslator> translator;
+    return translator;
+}
+
+void replace(std::unique_ptr<QTranslator>& slot, std::unique_ptr<QTranslator> translator)
+{
+    if (slot)
+        QCoreApplication::removeTranslator(slot.get());
+    slot = std::move(translator);
+    if (slot)
+        QCoreApplication::installTranslator(slot.get());
+}
+
+}  // namespace
+
+QString chooseLanguage(const QStringList& preferred)
+{
+    for (const QString& name : preferred) {
+        if (name == QLatin1String("C") || name == QLatin1String("POSIX"))
+            return QString::fromLatin1(Russian);
+        const QString language = name.section(QLatin1Char('-'), 0, 0).toLower();
+        if (language == QLatin1String(English))
+            return language;
+        if (hasTranslation(language))
+            return language;
+    }
+    return QString::fromLatin1(English);
+}
+
+QString systemLanguage()
+{
+    return chooseLanguage(QLocale::system().uiLanguages());
+}
+
+void installTranslations(const QString& language)
+{
+    // English is the source language; its file holds only the plural forms.
+    auto game = std::make_unique<QTranslator>();
+    if (!game->load(QStringLiteral(":/i18n/veltiro_%1.qm").arg(language)))
+        game.reset();
+    replace(gameTranslator(), std::move(game));
+
+    auto qt = std::make_unique<QTranslator>();
+    if (!qt->load(QStringLiteral("qtbase_%1").arg(language),
+                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        qt.reset();
+    replace(qtTranslator(), std::move(qt));
+}
+
+}  // namespace ui

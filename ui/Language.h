@@ -1,0 +1,28 @@
+// Which language the game speaks, and loading its translations.
+//
+// The game's texts are written in English and translated with Qt Linguist
+// (translations/*.ts). The language follows the desktop's preferred
+// languages in order; a bare environment (the C or POSIX locale) gets the
+// Russian game as it was first made; a language without a translation falls
+// through to the next one, and English ends the list.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace ui {
+
+// "ru" or "en" for the preferred languages given (as QLocale::uiLanguages()
+// names them: "de-DE", "ru", "C" ...).
+QString chooseLanguage(const QStringList& preferred);
+
+// The language for this desktop: chooseLanguage of the system locale's
+// preferred languages.
+QString systemLanguage();
+
+// Installs the game's translation for `language` and Qt's own (its context
+// menus and standard buttons) into the application, replacing those
+// installed before. Needs an application object.
+void installTranslations(const QString& language);
+
+}  // namespace ui
