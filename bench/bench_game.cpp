@@ -6,15 +6,17 @@
 
 namespace {
 
-// A window that ignores everything, so only the game's own work is timed.
-struct NullWindow final : game::WindowOps {
-    void setCellCaption(int, int, const std::string&) override {}
-    void setCellColour(int, int, game::MarkColour) override {}
-    void setScoreLine(const std::string&) override {}
+// A view that ignores everything, so only the game's own work is timed.
+struct NullView final : game::GameView {
+    void markPlaced(game::Square, game::Mark, game::Side) override {}
+    void roundWon(const game::RoundWon&) override {}
+    void roundDrawn(const game::Score&) override {}
+    void boardCleared() override {}
+    void matchOver(const game::MatchOver&) override {}
+    void matchStarted(const game::Score&) override {}
     void setBoardLocked(bool) override {}
     void setRevealDelay(bool) override {}
-    void showMessage(const std::string&) override {}
-    void keepRecords(const game::Records&) override {}
+    void recordsChanged(const game::Records&) override {}
 };
 
 game::GameState withBoard(std::initializer_list<int> cells)
@@ -43,10 +45,10 @@ BENCHMARK(BM_DrawCell);
 // The whole computer turn from a given board: check, scan, draw until accepted.
 void computerTurn(benchmark::State& state, const game::GameState& start)
 {
-    NullWindow window;
+    NullView view;
     game::ClockRandom random;
     for (auto _ : state) {
-        game::Game g(window, random, start);
+        game::Game g(view, random, start);
         g.computerTurn();
         benchmark::DoNotOptimize(g.state().board);
     }
@@ -68,9 +70,9 @@ BENCHMARK(BM_ComputerTurnWithOneFreeCell);
 
 void BM_LineCheckWithoutLine(benchmark::State& state)
 {
-    NullWindow window;
+    NullView view;
     game::ClockRandom random;
-    game::Game g(window, random, withBoard({1, 2, 1, 1, 2, 2, 2, 1, 0}));
+    game::Game g(view, random, withBoard({1, 2, 1, 1, 2, 2, 2, 1, 0}));
     for (auto _ : state)
         g.endRoundOnLine();
 }

@@ -1,10 +1,8 @@
 // The floor for start-up figures: a bare Qt Widgets window with the same
 // controls as the game's main window, at the same sizes and with the same
 // texts, and nothing else: no fonts, colours, icon, settings, second window
-// or game. Whatever the game costs beyond this program is the game's own.
-#include "Captions.h"
-#include "Texts.h"
-
+// or game, and no translation: the Russian texts are written in. Whatever
+// the game costs beyond this program is the game's own.
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
@@ -13,21 +11,14 @@
 #include <QMenuBar>
 
 #include <array>
-#include <initializer_list>
-#include <string_view>
 
 namespace {
 
-QString text(std::string_view utf8)
+void addMenu(QMenuBar& bar, const QString& caption, const QStringList& items)
 {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
-void addMenu(QMenuBar& bar, std::string_view caption, std::initializer_list<std::string_view> items)
-{
-    QMenu* menu = bar.addMenu(text(caption));
-    for (const std::string_view item : items)
-        menu->addAction(text(item));
+    QMenu* menu = bar.addMenu(caption);
+    for (const QString& item : items)
+        menu->addAction(item);
 }
 
 }  // namespace
@@ -37,7 +28,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
 
     QMainWindow window;
-    window.setWindowTitle(text(captions::MainCaption));
+    window.setWindowTitle(QStringLiteral("Вельтиро (v.0.8 beta)"));
 
     auto* client = new QWidget(&window);
     client->setFixedSize(288, 321);
@@ -52,15 +43,14 @@ int main(int argc, char* argv[])
         for (const int x : left)
             (new QLabel(board))->setGeometry(x, y, 80, 80);
 
-    const QString noScore = text(texts::ScorePrefix) + '0' + text(texts::ScoreSeparator) + '0' +
-                            text(texts::ScoreSuffix);
-    auto* score = new QLabel(noScore, client);
+    auto* score = new QLabel(QStringLiteral("Вы 0 : 0 Компьютер"), client);
     score->setGeometry(8, 296, 273, 25);
 
     QMenuBar* bar = window.menuBar();
-    addMenu(*bar, captions::MenuGame, {captions::MenuNew, captions::MenuRecords, captions::MenuExit});
-    addMenu(*bar, captions::MenuOptions, {captions::MenuSettings, captions::MenuPlayers});
-    addMenu(*bar, captions::MenuHelp, {captions::MenuAbout});
+    addMenu(*bar, QStringLiteral("Игра"), {QStringLiteral("Новая"), QStringLiteral("Рекорды"),
+                                           QStringLiteral("Выход")});
+    addMenu(*bar, QStringLiteral("Опции"), {QStringLiteral("Настойки"), QStringLiteral("Игроки")});
+    addMenu(*bar, QStringLiteral("Справка"), {QStringLiteral("Об игре...")});
 
     window.layout()->setSizeConstraint(QLayout::SetFixedSize);
     window.show();

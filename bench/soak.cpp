@@ -21,10 +21,10 @@
 #include "Application.h"
 #include "Language.h"
 #include "BoardView.h"
-#include "Captions.h"
 #include "SquareLabel.h"
 #include "Look.h"
 #include "Stores.h"
+#include "Wording.h"
 #include "MainWindow.h"
 #include "OptionsDialog.h"
 
@@ -543,11 +543,11 @@ Box Soak::see(QMessageBox& box)
         kind = std::exchange(expectedBox_, Box::None);
         switch (kind) {
         case Box::Records:
-            if (text != captions::recordsText(tally_.records))
+            if (text != Wording::records(tally_.records))
                 fail("the records shown are not those played: " + text.toStdString());
             break;
         case Box::ResetQuestion:
-            if (text != captions::text(captions::RecordsResetQuestion))
+            if (text != QStringLiteral("Сбросить все рекорды? Вернуть их будет нельзя."))
                 fail("unexpected question: " + text.toStdString());
             break;
         case Box::About:
@@ -1016,11 +1016,11 @@ void Soak::actOnBox(QMessageBox& box, Box kind)
     QAbstractButton* ok = nullptr;
     QAbstractButton* second = nullptr;  // "Сбросить", or "Отмена" in the question
     for (QAbstractButton* button : box.findChildren<QAbstractButton*>()) {
-        if (button->text() == captions::text(captions::Ok) ||
-            (kind == Box::ResetQuestion && button->text() == captions::text(captions::RecordsReset)))
+        if (button->text() == QStringLiteral("OK") ||
+            (kind == Box::ResetQuestion && button->text() == QStringLiteral("Сбросить")))
             ok = button;
-        else if (button->text() == captions::text(captions::RecordsReset) ||
-                 button->text() == captions::text(captions::Cancel))
+        else if (button->text() == QStringLiteral("Сбросить") ||
+                 button->text() == QStringLiteral("Отмена"))
             second = button;
     }
     if (!ok)

@@ -1,26 +1,9 @@
 #include "Game.h"
 
-#include "Texts.h"
-
 namespace game {
 namespace {
 
-std::string_view word(Mark mark)
-{
-    return mark == Mark::Nought ? texts::NoughtsWord : texts::CrossesWord;
-}
-
-std::string composeScore(std::string_view prefix, int left, int right, std::string_view suffix)
-{
-    std::string line{prefix};
-    line += std::to_string(left);
-    line += texts::ScoreSeparator;
-    line += std::to_string(right);
-    line += suffix;
-    return line;
-}
-
-// Marks the game as showing a message for as long as it lives.
+// Marks the game as announcing for as long as it lives.
 class Announcing {
 public:
     explicit Announcing(bool& flag) : flag_(flag) { flag_ = true; }
@@ -34,36 +17,23 @@ private:
 
 }  // namespace
 
-std::string scoreLine(int playerScore, int computerScore)
-{
-    return composeScore(texts::ScorePrefix, playerScore, computerScore, texts::ScoreSuffix);
-}
-
-std::string twoPlayersScoreLine(int noughtsScore, int crossesScore)
-{
-    return composeScore(texts::TwoPlayersScorePrefix, noughtsScore, crossesScore,
-                        texts::TwoPlayersScoreSuffix);
-}
-
-std::string markCaption(Mark mark)
-{
-    switch (mark) {
-    case Mark::Nought: return std::string{texts::NoughtMark};
-    case Mark::Cross: return std::string{texts::CrossMark};
-    case Mark::None: break;
-    }
-    return {};
-}
-
-Game::Game(WindowOps& window, RandomSource& random, const GameState& start, const Options& options)
-    : window_(window), s_(start), options_(options), casual_(random, s_), perfect_(random)
+Game::Game(GameView& view, RandomSource& random, const GameState& start, const Options& options)
+    : view_(view), s_(start), options_(options), casual_(random, s_), perfect_(random)
 {
 }
 
-std::string Game::currentScoreLine() const
+Score Game::score() const
 {
-    return againstComputer() ? scoreLine(s_.score.left, s_.score.right)
-                             : twoPlayersScoreLine(s_.score.left, s_.score.right);
+    if (againstComputer())
+        return {Side::Player, Side::Computer, s_.score};
+    return {Side::Noughts, Side::Crosses, s_.score};
+}
+
+Side Game::sideOf(Mark mark) const
+{
+    if (!againstComputer())
+        return mark == Mark::Nought ? Side::Noughts : Side::Crosses;
+    return mark == options_.playerMark ? Side::Player : Side::Computer;
 }
 
 bool Game::takesSquares() const
@@ -87,7 +57,7 @@ void Game::chooseSquare(int row, int col)
         return;
     }
     s_.board(row, col) = options_.playerMark;
-    window_.setCellCaption(row, col, markCaption(options_.playerMark));
+    view_.markPlaced({row, col}, options_.playerMark, Side::Player);
     computerTurn();
 }
 
@@ -95,7 +65,7 @@ void Game::twoPlayerMove(Square square)
 {
     const Mark mark = s_.nextMark;
     s_.board[square] = mark;
-    window_.setCellCaption(square.row, square.col, markCaption(mark));
+    view_.markPlaced(square, mark, sideOf(mark));
     s_.nextMark = otherMark(mark);  // alternation goes on across rounds
     endRoundOnLine();
     endRoundIfFull();
@@ -106,17 +76,17 @@ void Game::revealComputerMark()
     if (!s_.revealPending || announcing_)
         return;
     s_.revealPending = false;
-    window_.setCellCaption(s_.computerMove.row, s_.computerMove.col, markCaption(computerMark()));
-    window_.setRevealDelay(false);
+    view_.markPlaced(s_.computerMove, computerMark(), Side::Computer);
+    view_.setRevealDelay(false);
     endRoundOnLine();
     endRoundIfFull();  // the computer filled the board: the player opens the next round
     s_.refusals = 0;
-    window_.setBoardLocked(false);
+    view_.setBoardLocked(false);
 }
 
 void Game::computerTurn()
 {
-    window_.setBoardLocked(true);
+    view_.setBoardLocked(true);
     endRoundOnLine();
     endRoundIfFull();  // the player filled the board: the computer opens the next round
     placeComputerMark(computer().choose(s_.board, computerMark()));
@@ -135,7 +105,7 @@ void Game::placeComputerMark(Square square)
     s_.board[square] = computerMark();
     s_.computerMove = square;
     s_.revealPending = true;
-    window_.setRevealDelay(true);
+    view_.setRevealDelay(true);
 }
 
 void Game::endRoundOnLine()
@@ -144,39 +114,32 @@ void Game::endRoundOnLine()
     if (!line)
         return;
 
-    for (const auto& [row, col] : *line)
-        window_.setCellColour(row, col, MarkColour::Red);
-
     const Mark winner = s_.board[line->front()];
-    const bool leftWon =
-        againstComputer() ? winner == options_.playerMark : winner == Mark::Nought;
+    const bool leftWon = againstComputer() ? winner == options_.playerMark : winner == Mark::Nought;
     ++(leftWon ? s_.score.left : s_.score.right);
-    window_.setScoreLine(currentScoreLine());
-
-    std::string message{texts::WinPrefix};
-    message += word(winner);
     {
         const Announcing announcing(announcing_);
-        window_.showMessage(message);
+        view_.roundWon({*line, winner, sideOf(winner), score()});
     }
 
-    emptyBoard();  // the emptied board holds no further line
+    clearBoard();  // the emptied board holds no further line
     endRound(winner);
 }
 
 void Game::endRoundIfFull()
 {
-    if (s_.board.isFull()) {
-        emptyBoard();
-        endRound(Mark::None);
-    }
+    if (!s_.board.isFull())
+        return;
+    view_.roundDrawn(score());
+    clearBoard();
+    endRound(Mark::None);
 }
 
 void Game::endRound(Mark winner)
 {
     ++s_.score.rounds;
     if (againstComputer()) {
-        addRound(records_, winner == Mark::None           ? RoundOutcome::Drawn
+        addRound(records_, winner == Mark::None               ? RoundOutcome::Drawn
                            : winner == options_.playerMark ? RoundOutcome::PlayerWon
                                                            : RoundOutcome::ComputerWon);
     }
@@ -185,36 +148,32 @@ void Game::endRound(Mark winner)
         return;
     }
     if (againstComputer()) {
-        // The window may say in a message, mid-turn, that it could not keep them.
+        // The view may say in a message, mid-turn, that it could not keep them.
         const Announcing announcing(announcing_);
-        window_.keepRecords(records_);
+        view_.recordsChanged(records_);
     }
 }
 
 void Game::endMatch()
 {
     const auto ahead = leader(s_.score);
-    std::string message{
-        !ahead                         ? texts::MatchDrawn
-        : !againstComputer()           ? (*ahead == ScoreSide::Left ? texts::MatchWonByNoughts
-                                                                    : texts::MatchWonByCrosses)
-        : *ahead == ScoreSide::Left    ? texts::MatchWonByPlayer
-                                       : texts::MatchWonByComputer};
-    message += '\n';
-    message += currentScoreLine();
+    const Score final = score();
+    std::optional<Side> winner;
+    if (ahead)
+        winner = *ahead == ScoreSide::Left ? final.left : final.right;
 
     if (againstComputer()) {
-        addMatch(records_, ahead ? std::optional<bool>(*ahead == ScoreSide::Left) : std::nullopt);
+        addMatch(records_, winner ? std::optional<bool>(*winner == Side::Player) : std::nullopt);
         const Announcing announcing(announcing_);
-        window_.keepRecords(records_);  // kept before the message, in case the game is closed
+        view_.recordsChanged(records_);  // kept before the message, in case the game is closed
     }
     {
         const Announcing announcing(announcing_);
-        window_.showMessage(message);
+        view_.matchOver({winner, final});
     }
 
     s_.score = {};
-    window_.setScoreLine(currentScoreLine());
+    view_.matchStarted(score());
 }
 
 void Game::newMatch()
@@ -223,14 +182,14 @@ void Game::newMatch()
         return;
     if (s_.revealPending) {
         s_.revealPending = false;
-        window_.setRevealDelay(false);
+        view_.setRevealDelay(false);
     }
     s_.refusals = 0;
     s_.score = {};
     s_.nextMark = Mark::Nought;
-    emptyBoard();  // also takes the unrevealed mark off the board
-    window_.setScoreLine(currentScoreLine());
-    window_.setBoardLocked(false);
+    clearBoard();  // also takes the unrevealed mark off the board
+    view_.matchStarted(score());
+    view_.setBoardLocked(false);
 }
 
 bool Game::applyOptions(const Options& options)
@@ -255,26 +214,13 @@ bool Game::setRecords(const Records& records)
 void Game::resetRecords()
 {
     records_ = {};
-    window_.keepRecords(records_);
+    view_.recordsChanged(records_);
 }
 
 void Game::clearBoard()
 {
     s_.board = Board{};
-}
-
-void Game::clearCaptions()
-{
-    for (const auto& [row, col] : AllSquares)
-        window_.setCellCaption(row, col, {});
-    for (const auto& [row, col] : AllSquares)
-        window_.setCellColour(row, col, MarkColour::WindowText);
-}
-
-void Game::emptyBoard()
-{
-    clearBoard();
-    clearCaptions();
+    view_.boardCleared();
 }
 
 }  // namespace game

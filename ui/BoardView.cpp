@@ -53,6 +53,14 @@ SquareLabel& BoardView::square(int row, int col) const
     return *squares_.at(indexOf(row, col));
 }
 
+void BoardView::clear()
+{
+    for (SquareLabel* label : squares_)
+        label->setText({});
+    for (SquareLabel* label : squares_)
+        look::setColour(*label, QPalette::WindowText, look::WindowText);
+}
+
 std::pair<int, int> BoardView::squareOfDigit(int key)
 {
     if (key < Qt::Key_1 || key > Qt::Key_9)

@@ -21,6 +21,8 @@ public:
     explicit BoardView(QWidget* parent);
 
     SquareLabel& square(int row, int col) const;
+    // Empties the nine squares and gives their marks the normal colour.
+    void clear();
     // A locked board still takes the focus and looks the same; the game
     // refuses what is chosen meanwhile.
     void setLocked(bool locked) { locked_ = locked; }

@@ -1,7 +1,5 @@
 #include "MainMenu.h"
 
-#include "Captions.h"
-
 #include <QAction>
 #include <QMainWindow>
 #include <QMenu>
@@ -26,31 +24,31 @@ MainMenu::MainMenu(QMainWindow& window) : QObject(&window), bar_(window.menuBar(
 {
     bar_->setObjectName("mainMenu");
 
-    const auto menu = [this](const char* name, std::string_view caption) {
-        QMenu* item = bar_->addMenu(captions::text(caption));
+    const auto menu = [this](const char* name, const QString& caption) {
+        QMenu* item = bar_->addMenu(caption);
         item->setObjectName(name);
         item->menuAction()->setObjectName(name);
         return item;
     };
-    const auto action = [](QMenu* under, const char* name, std::string_view caption,
+    const auto action = [](QMenu* under, const char* name, const QString& caption,
                            const QList<QKeySequence>& keys = {}) {
-        QAction* item = under->addAction(captions::text(caption));
+        QAction* item = under->addAction(caption);
         item->setObjectName(name);
         item->setShortcuts(keys);
         return item;
     };
 
-    gameMenu_ = menu("gameMenu", captions::MenuGame);
-    newMatch_ = action(gameMenu_, "newMatch", captions::MenuNew,
+    gameMenu_ = menu("gameMenu", tr("Game"));
+    newMatch_ = action(gameMenu_, "newMatch", tr("New"),
                        standardKeys(QKeySequence::New, Qt::CTRL | Qt::Key_N));
-    records_ = action(gameMenu_, "records", captions::MenuRecords);
-    quit_ = action(gameMenu_, "quit", captions::MenuExit,
+    records_ = action(gameMenu_, "records", tr("Records"));
+    quit_ = action(gameMenu_, "quit", tr("Quit"),
                    standardKeys(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q));
-    optionsMenu_ = menu("optionsMenu", captions::MenuOptions);
-    settings_ = action(optionsMenu_, "settings", captions::MenuSettings);
-    players_ = action(optionsMenu_, "players", captions::MenuPlayers);
-    helpMenu_ = menu("helpMenu", captions::MenuHelp);
-    about_ = action(helpMenu_, "about", captions::MenuAbout,
+    optionsMenu_ = menu("optionsMenu", tr("Options"));
+    settings_ = action(optionsMenu_, "settings", tr("Settings"));
+    players_ = action(optionsMenu_, "players", tr("Players"));
+    helpMenu_ = menu("helpMenu", tr("Help"));
+    about_ = action(helpMenu_, "about", tr("About..."),
                     standardKeys(QKeySequence::HelpContents, Qt::Key_F1));
 
     // F10 opens the menu bar, as in other desktop programs.

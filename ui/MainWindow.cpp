@@ -9,6 +9,7 @@
 #include "PlayersDialog.h"
 #include "SquareLabel.h"
 #include "Stores.h"
+#include "Wording.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,7 +32,7 @@ MainWindow::MainWindow(game::RandomSource& random, ui::SettingsStore* settings,
                        ui::RecordsStore* records, QWidget* parent)
     : QMainWindow(parent), settings_(settings), records_(records), game_(*this, random)
 {
-    setWindowTitle(captions::text(captions::MainCaption));
+    setWindowTitle(Captions::mainWindowTitle());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
 
@@ -72,7 +73,7 @@ MainWindow::MainWindow(game::RandomSource& random, ui::SettingsStore* settings,
         game_.setRecords(records_->load());
     if (settings_)
         game_.applyOptions(settings_->load());
-    scoreLine_->setText(QString::fromStdString(game_.currentScoreLine()));
+    scoreLine_->setText(Wording::scoreLine(game_.score()));
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
@@ -101,11 +102,11 @@ void MainWindow::startNewMatch()
 
 void MainWindow::showRecords()
 {
-    const int chosen = messages::choose(
-        this, captions::recordsText(game_.records()),
-        {captions::text(captions::Ok), captions::text(captions::RecordsReset)}, 0, 0);
-    if (chosen == 1 && messages::confirm(this, captions::text(captions::RecordsResetQuestion),
-                                         captions::text(captions::RecordsReset)))
+    const QString reset = tr("Reset");
+    const int chosen = messages::choose(this, Wording::records(game_.records()),
+                                        {Captions::ok(), reset}, 0, 0);
+    if (chosen == 1 &&
+        messages::confirm(this, tr("Reset all records? They cannot be brought back."), reset))
         game_.resetRecords();
 }
 
@@ -129,7 +130,18 @@ void MainWindow::chooseOpponent()
 
 void MainWindow::showAbout()
 {
-    messages::inform(this, captions::aboutText(QApplication::applicationVersion()));
+    messages::inform(
+        this,
+        tr("<p><b>Veltiro</b>, version %1</p>"
+           "<p>Noughts and crosses on a 3 × 3 board. Put your mark in an empty square; whoever "
+           "first lines up three of their marks in a row, a column or a diagonal wins the round. "
+           "Moves alternate across the end of a round too, so the next round is opened by the "
+           "side that did not make the last move.</p>"
+           "<p>Keys: the digits 1–9 put your mark in a square laid out as on the numeric keypad "
+           "(7 8 9 the top row, 1 2 3 the bottom one); the arrows choose a square, Enter or "
+           "Space puts your mark in it.<br>"
+           "Ctrl+N a new game, Ctrl+Q quit, F1 this help, F10 the menu.</p>")
+            .arg(QApplication::applicationVersion()));
 }
 
 void MainWindow::applyOptions(const game::Options& options)
@@ -180,20 +192,36 @@ SquareLabel& MainWindow::square(int row, int col) const
     return board_->square(row, col);
 }
 
-void MainWindow::setCellCaption(int row, int col, const std::string& caption)
+void MainWindow::markPlaced(game::Square at, game::Mark mark, game::Side /*by*/)
 {
-    square(row, col).setText(QString::fromStdString(caption));
+    square(at.row, at.col).setText(Wording::markGlyph(mark));
 }
 
-void MainWindow::setCellColour(int row, int col, game::MarkColour colour)
+void MainWindow::roundWon(const game::RoundWon& won)
 {
-    look::setColour(square(row, col), QPalette::WindowText,
-                    colour == game::MarkColour::Red ? look::Red : look::WindowText);
+    for (const game::Square s : won.line)
+        look::setColour(square(s.row, s.col), QPalette::WindowText, look::Red);
+    scoreLine_->setText(Wording::scoreLine(won.score));
+    messages::inform(this, Wording::roundWon(won));
 }
 
-void MainWindow::setScoreLine(const std::string& line)
+void MainWindow::roundDrawn(const game::Score& /*score*/)
 {
-    scoreLine_->setText(QString::fromStdString(line));
+}
+
+void MainWindow::boardCleared()
+{
+    board_->clear();
+}
+
+void MainWindow::matchOver(const game::MatchOver& over)
+{
+    messages::inform(this, Wording::matchOver(over));
+}
+
+void MainWindow::matchStarted(const game::Score& score)
+{
+    scoreLine_->setText(Wording::scoreLine(score));
 }
 
 void MainWindow::setBoardLocked(bool locked)
@@ -209,12 +237,7 @@ void MainWindow::setRevealDelay(bool running)
         revealTimer_->stop();
 }
 
-void MainWindow::showMessage(const std::string& text)
-{
-    messages::inform(this, QString::fromStdString(text));
-}
-
-void MainWindow::keepRecords(const game::Records& records)
+void MainWindow::recordsChanged(const game::Records& records)
 {
     if (!records_)
         return;

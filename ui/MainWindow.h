@@ -1,6 +1,6 @@
 // The main window: the board, the score line under it, the reveal timer and
-// the main menu. It carries one game, performs the game's window operations
-// on its controls and hands every click, key and menu command to the game.
+// the main menu. It carries one game, shows what the game reports on its
+// controls and hands every click, key and menu command to the game.
 #pragma once
 
 #include "Game.h"
@@ -19,7 +19,7 @@ class SettingsStore;
 class RecordsStore;
 }  // namespace ui
 
-class MainWindow final : public QMainWindow, private game::WindowOps {
+class MainWindow final : public QMainWindow, private game::GameView {
     Q_OBJECT
 
 public:
@@ -53,14 +53,16 @@ private:
     // Tells the player, one message each, what the stores could not do.
     void reportStoreProblems();
 
-    // game::WindowOps
-    void setCellCaption(int row, int col, const std::string& caption) override;
-    void setCellColour(int row, int col, game::MarkColour colour) override;
-    void setScoreLine(const std::string& line) override;
+    // game::GameView
+    void markPlaced(game::Square square, game::Mark mark, game::Side by) override;
+    void roundWon(const game::RoundWon& won) override;
+    void roundDrawn(const game::Score& score) override;
+    void boardCleared() override;
+    void matchOver(const game::MatchOver& over) override;
+    void matchStarted(const game::Score& score) override;
     void setBoardLocked(bool locked) override;
     void setRevealDelay(bool running) override;
-    void showMessage(const std::string& text) override;
-    void keepRecords(const game::Records& records) override;
+    void recordsChanged(const game::Records& records) override;
 
     BoardView* board_ = nullptr;
     QLabel* scoreLine_ = nullptr;

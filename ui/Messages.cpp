@@ -12,7 +12,7 @@ namespace {
 class ScreenCentredBox final : public QMessageBox {
 public:
     ScreenCentredBox(const QString& text, QWidget* parent)
-        : QMessageBox(QMessageBox::NoIcon, captions::text(captions::AppTitle), text,
+        : QMessageBox(QMessageBox::NoIcon, Captions::gameName(), text,
                       QMessageBox::NoButton, parent)
     {
         setObjectName("message");
@@ -43,12 +43,12 @@ int choose(QWidget* parent, const QString& text, const QStringList& buttons, int
 
 void inform(QWidget* parent, const QString& text)
 {
-    choose(parent, text, {captions::text(captions::Ok)}, 0, 0);
+    choose(parent, text, {Captions::ok()}, 0, 0);
 }
 
 bool confirm(QWidget* parent, const QString& text, const QString& yes)
 {
-    return choose(parent, text, {yes, captions::text(captions::Cancel)}, 1, 1) == 0;
+    return choose(parent, text, {yes, Captions::cancel()}, 1, 1) == 0;
 }
 
 }  // namespace messages

@@ -11,7 +11,6 @@
 #include <QRadioButton>
 
 #include <algorithm>
-#include <initializer_list>
 
 namespace {
 
@@ -19,14 +18,14 @@ constexpr QSize ClientSize{376, 160};
 constexpr QPoint DesignPosition{278, 235};
 
 // A framed group of radio buttons, each at its natural height.
-QGroupBox* radioGroup(QWidget* parent, const char* name, std::string_view caption,
-                      std::initializer_list<std::string_view> items, const QRect& geometry)
+QGroupBox* radioGroup(QWidget* parent, const char* name, const QString& caption,
+                      const QStringList& items, const QRect& geometry)
 {
-    auto* group = new QGroupBox(captions::text(caption), parent);
+    auto* group = new QGroupBox(caption, parent);
     group->setObjectName(name);
     group->setGeometry(geometry);
-    for (const std::string_view item : items)
-        new QRadioButton(captions::text(item), group);
+    for (const QString& item : items)
+        new QRadioButton(item, group);
     return group;
 }
 
@@ -46,7 +45,7 @@ void check(const QGroupBox& group, int index)
 OptionsDialog::OptionsDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName("optionsDialog");
-    setWindowTitle(captions::text(captions::OptionsCaption));
+    setWindowTitle(tr("Game settings"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(ClientSize);
     move(DesignPosition);
@@ -54,11 +53,13 @@ OptionsDialog::OptionsDialog(QWidget* parent) : QDialog(parent)
     setAutoFillBackground(true);
     look::setColour(*this, QPalette::Window, look::MoneyGreen);
 
-    sideGroup_ = radioGroup(this, "sideGroup", captions::SideGroup,
-                         {captions::SideX, captions::SideO}, {8, 8, 89, 57});
-    ruleGroup_ = radioGroup(this, "ruleGroup", captions::RoundsGroup,
-                           {captions::RoundsAll, captions::RoundsLead, captions::RoundsUpTo},
-                           {112, 8, 241, 105});
+    sideGroup_ = radioGroup(this, "sideGroup", tr("Play as ... "),
+                            {Wording::markGlyph(game::Mark::Cross),
+                             Wording::markGlyph(game::Mark::Nought)},
+                            {8, 8, 89, 57});
+    ruleGroup_ = radioGroup(this, "ruleGroup", tr("Number of rounds to play ..."),
+                            {tr("Rounds in all"), tr("Until a lead of "), tr("Up to")},
+                            {112, 8, 241, 105});
     look::placeRadios(*sideGroup_);
     look::placeRadios(*ruleGroup_);
 
@@ -66,25 +67,26 @@ OptionsDialog::OptionsDialog(QWidget* parent) : QDialog(parent)
     roundsField_ = new QLineEdit(this);
     roundsField_->setObjectName("roundsField");
     roundsField_->setGeometry(288, 56, 57, 21);
-    roundsField_->setAccessibleName(captions::text(captions::RoundsFieldName));
+    roundsField_->setAccessibleName(tr("Number of rounds"));
 
-    okButton_ = new QPushButton(captions::text(captions::Ok), this);
+    okButton_ = new QPushButton(Captions::ok(), this);
     okButton_->setObjectName("ok");
     okButton_->setGeometry(96, 120, 75, 25);
     okButton_->setDefault(true);
     connect(okButton_, &QPushButton::clicked, this, &OptionsDialog::acceptIfValid);
 
-    cancelButton_ = new QPushButton(captions::text(captions::Cancel), this);
+    cancelButton_ = new QPushButton(Captions::cancel(), this);
     cancelButton_->setObjectName("cancel");
     cancelButton_->setGeometry(176, 120, 75, 25);
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 
-    resetButton_ = new QPushButton(captions::text(captions::OptionsReset), this);
+    resetButton_ = new QPushButton(tr("Reset"), this);
     resetButton_->setObjectName("reset");
     resetButton_->setGeometry(256, 120, 97, 25);
     resetButton_->setAutoDefault(false);  // Enter after a reset still means OK
-    resetButton_->setToolTip(captions::text(captions::OptionsResetHint));
-    resetButton_->setAccessibleDescription(captions::text(captions::OptionsResetHint));
+    const QString resetHint = tr("Back to the game as it came: noughts and endless rounds");
+    resetButton_->setToolTip(resetHint);
+    resetButton_->setAccessibleDescription(resetHint);
     connect(resetButton_, &QPushButton::clicked, this, &OptionsDialog::showDefaults);
 }
 
@@ -104,7 +106,7 @@ void OptionsDialog::display(const game::Options& options)
     const bool twoPlayers = options.opponent == game::Opponent::SecondPlayer;
     check(*sideGroup_, options.playerMark == game::Mark::Cross ? 0 : -1);
     sideGroup_->setEnabled(!twoPlayers);
-    const QString sideNote = twoPlayers ? captions::text(captions::SideOffForTwoPlayers) : QString();
+    const QString sideNote = twoPlayers ? tr("When two play, noughts move first; no side is chosen.") : QString();
     sideGroup_->setToolTip(sideNote);
     sideGroup_->setAccessibleDescription(sideNote);
 

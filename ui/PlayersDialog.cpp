@@ -17,29 +17,28 @@ constexpr std::array Opponents{game::Opponent::Computer, game::Opponent::Perfect
 PlayersDialog::PlayersDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName("playersDialog");
-    setWindowTitle(captions::text(captions::PlayersCaption));
+    setWindowTitle(tr("Players"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(248, 142);
     setFont(look::dialogFont());
     setAutoFillBackground(true);
     look::setColour(*this, QPalette::Window, look::MoneyGreen);
 
-    auto* group = new QGroupBox(captions::text(captions::PlayersGroup), this);
+    auto* group = new QGroupBox(tr("Opponent"), this);
     group->setObjectName("opponentGroup");
     group->setGeometry(8, 8, 232, 92);
-    const std::array names{captions::PlayersComputer, captions::PlayersPerfect,
-                           captions::PlayersTwo};
+    const std::array names{tr("Computer"), tr("Flawless computer"), tr("Two players")};
     for (std::size_t i = 0; i < names.size(); ++i)
-        choices_.at(i) = new QRadioButton(captions::text(names.at(i)), group);
+        choices_.at(i) = new QRadioButton(names.at(i), group);
     look::placeRadios(*group);
 
-    auto* ok = new QPushButton(captions::text(captions::Ok), this);
+    auto* ok = new QPushButton(Captions::ok(), this);
     ok->setObjectName("ok");
     ok->setGeometry(46, 108, 75, 25);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
-    auto* cancel = new QPushButton(captions::text(captions::Cancel), this);
+    auto* cancel = new QPushButton(Captions::cancel(), this);
     cancel->setObjectName("cancel");
     cancel->setGeometry(127, 108, 75, 25);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

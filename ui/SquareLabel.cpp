@@ -1,6 +1,6 @@
 #include "SquareLabel.h"
 
-#include "Captions.h"
+#include "Wording.h"
 #include "Look.h"
 
 #include <QMouseEvent>
@@ -12,7 +12,7 @@ SquareLabel::SquareLabel(int row, int col, QWidget* parent) : QLabel(parent), ro
     setFocusPolicy(Qt::StrongFocus);
     // The name stays Qt's own (the label's text), so a screen reader hears
     // the mark and is told when it changes.
-    setAccessibleDescription(captions::squareDescription(row, col));
+    setAccessibleDescription(Wording::place({row, col}));
 }
 
 void SquareLabel::setFocusFrameShown(bool shown)

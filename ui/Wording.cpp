@@ -1,5 +1,61 @@
 #include "Wording.h"
 
+QString Wording::markGlyph(game::Mark mark)
+{
+    switch (mark) {
+    case game::Mark::Nought: return QStringLiteral("O");
+    case game::Mark::Cross: return QStringLiteral("X");
+    case game::Mark::None: break;
+    }
+    return {};
+}
+
+QString Wording::place(game::Square square)
+{
+    return tr("Row %1, column %2").arg(square.row).arg(square.col);
+}
+
+QString Wording::scoreLine(const game::Score& score)
+{
+    if (score.left == game::Side::Noughts)
+        return tr("Noughts %1 : %2 Crosses").arg(score.wins.left).arg(score.wins.right);
+    return tr("You %1 : %2 Computer").arg(score.wins.left).arg(score.wins.right);
+}
+
+QString Wording::roundWon(const game::RoundWon& won)
+{
+    return won.mark == game::Mark::Nought ? tr("Noughts won") : tr("Crosses won");
+}
+
+QString Wording::matchOver(const game::MatchOver& over)
+{
+    QString result;
+    if (!over.winner) {
+        result = tr("Match over: a draw.");
+    } else {
+        switch (*over.winner) {
+        case game::Side::Player: result = tr("Match over. You won!"); break;
+        case game::Side::Computer: result = tr("Match over. The computer won."); break;
+        case game::Side::Noughts: result = tr("Match over. Noughts won."); break;
+        case game::Side::Crosses: result = tr("Match over. Crosses won."); break;
+        }
+    }
+    return result + QLatin1Char('\n') + scoreLine(over.score);
+}
+
+QString Wording::records(const game::Records& r)
+{
+    const auto row = [](const QString& label, int count) {
+        return QStringLiteral("<tr><td>%1</td><td align=right>%2</td></tr>").arg(label).arg(count);
+    };
+    return QStringLiteral("<p>%1</p><table>").arg(tr("Games against the computer:")) +
+           row(tr("Rounds played:"), r.roundsPlayed) + row(tr("Your wins:"), r.playerWins) +
+           row(tr("Computer's wins:"), r.computerWins) + row(tr("Draws:"), r.draws) +
+           row(tr("Your longest run of wins:"), r.longestRun) +
+           row(tr("Matches won:"), r.matchesWon) + row(tr("Matches lost:"), r.matchesLost) +
+           QStringLiteral("</table><p>%1</p>").arg(tr("Games between two players are not counted."));
+}
+
 QString Wording::roundsProblem(game::RoundsProblem problem)
 {
     QString why;

@@ -2,6 +2,7 @@
 // and for a screen reader alike, in the player's language.
 #pragma once
 
+#include "GameView.h"
 #include "Options.h"
 #include "Records.h"
 
@@ -12,6 +13,19 @@ class Wording {
     Q_DECLARE_TR_FUNCTIONS(Wording)
 
 public:
+    // "O" or "X" as drawn on the board, in every language; empty for none.
+    static QString markGlyph(game::Mark mark);
+    // "Ряд 2, столбец 3": where a square is.
+    static QString place(game::Square square);
+    // "Вы 3 : 1 Компьютер", "Нолики 3 : 1 Крестики".
+    static QString scoreLine(const game::Score& score);
+    // "Выиграли нолики": the message at the end of a won round.
+    static QString roundWon(const game::RoundWon& won);
+    // "Матч окончен. Вы победили!", a line break and the final score line.
+    static QString matchOver(const game::MatchOver& over);
+    // The records against the computer, as a small table (rich text).
+    static QString records(const game::Records& records);
+
     // Why a typed number of rounds cannot be used, and what to type instead.
     static QString roundsProblem(game::RoundsProblem problem);
     // Why stored options cannot be played.

@@ -1,7 +1,7 @@
 // Options, match rules, the side swap, two players, "Новая", refused input
 // and the records, through the game core with a recording window.
 #include "Boards.h"
-#include "FakeWindow.h"
+#include "FakeView.h"
 #include "Game.h"
 #include "ScriptedRandom.h"
 
@@ -13,7 +13,7 @@ using game::MatchRule;
 using game::Opponent;
 using game::Options;
 using testing_support::board;
-using testing_support::FakeWindow;
+using testing_support::FakeView;
 using testing_support::ScriptedRandom;
 using testing_support::stateWith;
 
@@ -21,9 +21,9 @@ namespace {
 
 struct Fixture {
     explicit Fixture(const Options& options = {}, const GameState& start = {})
-        : game(window, random, start, options)
+        : game(view, random, start, options)
     {
-        window.show(start.board);
+        view.show(start.board);
     }
 
     // Plays the moves of a two-player round, square by square.
@@ -33,7 +33,7 @@ struct Fixture {
             game.chooseSquare(row, col);
     }
 
-    FakeWindow window;
+    FakeView view;
     ScriptedRandom random;
     Game game;
 };
@@ -102,16 +102,16 @@ TEST(Match, EndsExactlyWhenTheRuleSays)
         int rounds;
         const char* played;
         int endsAfter;  // rounds played when the match ends, 0 if it does not
-        const char* message;
+        const char* result;  // as FakeView words a match's end
     };
     const Case cases[] = {
-        {MatchRule::TotalRounds, 3, "N-X", 3, "Матч окончен вничью.\nНолики 1 : 1 Крестики"},
-        {MatchRule::TotalRounds, 2, "NN", 2, "Матч окончен. Победили нолики.\nНолики 2 : 0 Крестики"},
-        {MatchRule::TotalRounds, 1, "-", 1, "Матч окончен вничью.\nНолики 0 : 0 Крестики"},
-        {MatchRule::Lead, 2, "NXNXXX", 6, "Матч окончен. Победили крестики.\nНолики 2 : 4 Крестики"},
-        {MatchRule::Lead, 2, "N-N", 3, "Матч окончен. Победили нолики.\nНолики 2 : 0 Крестики"},
+        {MatchRule::TotalRounds, 3, "N-X", 3, "drawn 1 : 1"},
+        {MatchRule::TotalRounds, 2, "NN", 2, "noughts 2 : 0"},
+        {MatchRule::TotalRounds, 1, "-", 1, "drawn 0 : 0"},
+        {MatchRule::Lead, 2, "NXNXXX", 6, "crosses 2 : 4"},
+        {MatchRule::Lead, 2, "N-N", 3, "noughts 2 : 0"},
         {MatchRule::Lead, 1, "---", 0, ""},
-        {MatchRule::FirstTo, 2, "XN-N", 4, "Матч окончен. Победили нолики.\nНолики 2 : 1 Крестики"},
+        {MatchRule::FirstTo, 2, "XN-N", 4, "noughts 2 : 1"},
         {MatchRule::FirstTo, 3, "XXNN", 0, ""},
         {MatchRule::Endless, 0, "NNNNNN", 0, ""},
     };
@@ -135,8 +135,8 @@ TEST(Match, EndsExactlyWhenTheRuleSays)
             const bool ended = f.game.state().score.rounds == 0;
             if (played == c.endsAfter) {
                 ASSERT_TRUE(ended);
-                EXPECT_EQ(f.window.messages.back(), c.message);
-                EXPECT_EQ(f.window.score, "Нолики 0 : 0 Крестики");
+                EXPECT_EQ(f.view.matchEnds.back(), c.result);
+                EXPECT_EQ(f.view.score, "noughts 0 : 0 crosses");
             } else {
                 ASSERT_FALSE(ended) << "ended after " << played;
             }
@@ -153,13 +153,12 @@ TEST(Match, AgainstTheComputerTheMessageSaysWhoWonAndTheRecordsCountIt)
 
     f.game.chooseSquare(1, 3);
 
-    EXPECT_EQ(f.window.messages, (std::vector<std::string>{
-                                     "Выиграли нолики",
-                                     "Матч окончен. Вы победили!\nВы 1 : 0 Компьютер"}));
-    EXPECT_EQ(f.window.score, "Вы 0 : 0 Компьютер");
+    EXPECT_EQ(f.view.wins, std::vector<std::string>{"O player"});
+    EXPECT_EQ(f.view.matchEnds, std::vector<std::string>{"player 1 : 0"});
+    EXPECT_EQ(f.view.score, "player 0 : 0 computer");
     EXPECT_EQ(f.game.records().matchesWon, 1);
     EXPECT_EQ(f.game.records().playerWins, 1);
-    EXPECT_EQ(f.window.records, f.game.records());
+    EXPECT_EQ(f.view.records, f.game.records());
     EXPECT_EQ(f.game.state().board, board("... .X. ..."));  // and the computer opens
 }
 
@@ -171,12 +170,12 @@ TEST(SideSwap, ThePlayerPlaysCrossesAndTheWordsFollowTheMark)
 
     f.game.chooseSquare(1, 3);  // the player's cross completes row 1
 
-    EXPECT_EQ(f.window.log.front(), "caption 1 3 X");
-    EXPECT_EQ(f.window.messages, std::vector<std::string>{"Выиграли крестики"});
-    EXPECT_EQ(f.window.score, "Вы 1 : 0 Компьютер");
+    EXPECT_EQ(f.view.log.front(), "mark 1 3 X player");
+    EXPECT_EQ(f.view.wins, std::vector<std::string>{"X player"});
+    EXPECT_EQ(f.view.score, "player 1 : 0 computer");
     EXPECT_EQ(f.game.state().board, board("... ... ..O"));  // the computer plays noughts
     f.game.revealComputerMark();
-    EXPECT_EQ(f.window.caption(3, 3), "O");
+    EXPECT_EQ(f.view.caption(3, 3), "O");
 }
 
 TEST(SideSwap, TheComputersNoughtsWinForTheComputer)
@@ -186,8 +185,8 @@ TEST(SideSwap, TheComputersNoughtsWinForTheComputer)
     f.random.add({{1, 3}});
     f.game.chooseSquare(3, 1);
     f.game.revealComputerMark();
-    EXPECT_EQ(f.window.messages, std::vector<std::string>{"Выиграли нолики"});
-    EXPECT_EQ(f.window.score, "Вы 0 : 1 Компьютер");
+    EXPECT_EQ(f.view.wins, std::vector<std::string>{"O computer"});
+    EXPECT_EQ(f.view.score, "player 0 : 1 computer");
 }
 
 TEST(NinthMark, ThatCompletesALineIsAnnouncedNotClearedAsAFullBoard)
@@ -196,7 +195,7 @@ TEST(NinthMark, ThatCompletesALineIsAnnouncedNotClearedAsAFullBoard)
     Fixture player(Options{}, stateWith("OXO OXX .OX"));
     player.random.add({{2, 2}});
     player.game.chooseSquare(3, 1);
-    EXPECT_EQ(player.window.messages, std::vector<std::string>{"Выиграли нолики"});
+    EXPECT_EQ(player.view.wins, std::vector<std::string>{"O player"});
     EXPECT_EQ(player.game.state().score.left, 1);
 
     // The computer's ninth mark completes the main diagonal.
@@ -204,7 +203,7 @@ TEST(NinthMark, ThatCompletesALineIsAnnouncedNotClearedAsAFullBoard)
     reveal.random.add({{3, 3}});
     reveal.game.chooseSquare(2, 3);  // eighth mark; the computer takes the ninth square
     reveal.game.revealComputerMark();
-    EXPECT_EQ(reveal.window.messages, std::vector<std::string>{"Выиграли крестики"});
+    EXPECT_EQ(reveal.view.wins, std::vector<std::string>{"X computer"});
     EXPECT_EQ(reveal.game.state().score.right, 1);
 }
 
@@ -215,7 +214,7 @@ TEST(Refusal, NoSquareIsTakenWhileARevealIsPendingOrAMessageIsOpen)
     for (int i = 0; i < 11; ++i)
         f.random.add({{3, 3}});  // turned down ten times, then taken
     int takenDuringMessage = 0;
-    f.window.whileMessageOpen = [&](const std::string&) {
+    f.view.whileTelling = [&]() {
         f.game.chooseSquare(3, 1);
         f.game.newMatch();
         f.game.revealComputerMark();
@@ -247,18 +246,18 @@ TEST(NewMatch, CancelsAPendingRevealAndZeroesTheScore)
     Fixture f(Options{}, start);
     f.random.add({{2, 3}});
     f.game.chooseSquare(3, 3);
-    ASSERT_TRUE(f.window.delayRunning);
+    ASSERT_TRUE(f.view.delayRunning);
 
     f.game.newMatch();
 
-    EXPECT_FALSE(f.window.delayRunning);
-    EXPECT_FALSE(f.window.locked);
+    EXPECT_FALSE(f.view.delayRunning);
+    EXPECT_FALSE(f.view.locked);
     EXPECT_TRUE(f.game.state().board.isEmpty());  // the unrevealed cross is gone too
-    EXPECT_EQ(f.window.caption(3, 3), "");
-    EXPECT_EQ(f.window.score, "Вы 0 : 0 Компьютер");
+    EXPECT_EQ(f.view.caption(3, 3), "");
+    EXPECT_EQ(f.view.score, "player 0 : 0 computer");
     EXPECT_EQ(f.game.state().score.rounds, 0);
     f.game.revealComputerMark();  // a tick already on its way changes nothing
-    EXPECT_EQ(f.window.caption(2, 3), "");
+    EXPECT_EQ(f.view.caption(2, 3), "");
     f.random.add({{2, 2}});
     f.game.chooseSquare(1, 1);  // the player opens
     EXPECT_EQ(f.game.state().board, board("O.. .X. ..."));
@@ -271,35 +270,35 @@ TEST(ApplyOptions, UnchangedOptionsChangeNothingAndChangedOnesStartANewMatch)
     Fixture f(Options{}, start);
 
     EXPECT_TRUE(f.game.applyOptions(Options{}));
-    EXPECT_TRUE(f.window.log.empty());
+    EXPECT_TRUE(f.view.log.empty());
     EXPECT_FALSE(f.game.applyOptions({game::Mark::Nought, Opponent::Computer, MatchRule::Lead, 0}));
-    EXPECT_TRUE(f.window.log.empty());
+    EXPECT_TRUE(f.view.log.empty());
 
     EXPECT_TRUE(f.game.applyOptions(twoPlayers()));
     EXPECT_TRUE(f.game.state().board.isEmpty());
-    EXPECT_EQ(f.window.score, "Нолики 0 : 0 Крестики");
+    EXPECT_EQ(f.view.score, "noughts 0 : 0 crosses");
 }
 
 TEST(TwoPlayers, MarksAlternateAlsoAcrossRoundsWithNoDelayAndNoRecords)
 {
     Fixture f(twoPlayers());
     f.play({{2, 2}});
-    EXPECT_EQ(f.window.caption(2, 2), "O");
-    EXPECT_FALSE(f.window.locked);
-    EXPECT_FALSE(f.window.delayRunning);
+    EXPECT_EQ(f.view.caption(2, 2), "O");
+    EXPECT_FALSE(f.view.locked);
+    EXPECT_FALSE(f.view.delayRunning);
     f.play({{1, 1}});
-    EXPECT_EQ(f.window.caption(1, 1), "X");
+    EXPECT_EQ(f.view.caption(1, 1), "X");
     f.play({{1, 1}});  // occupied: still the noughts' turn
     EXPECT_EQ(f.game.state().nextMark, game::Mark::Nought);
 
     f.game.newMatch();
     f.play(NoughtsWinRow1);  // the noughts made the last move...
-    EXPECT_EQ(f.window.messages, std::vector<std::string>{"Выиграли нолики"});
-    EXPECT_EQ(f.window.score, "Нолики 1 : 0 Крестики");
+    EXPECT_EQ(f.view.wins, std::vector<std::string>{"O noughts"});
+    EXPECT_EQ(f.view.score, "noughts 1 : 0 crosses");
     f.play({{2, 2}});  // ...so the crosses open the next round
-    EXPECT_EQ(f.window.caption(2, 2), "X");
+    EXPECT_EQ(f.view.caption(2, 2), "X");
     EXPECT_EQ(f.random.reseeds(), 0);
-    EXPECT_EQ(f.window.recordsKept, 0);
+    EXPECT_EQ(f.view.recordsKept, 0);
     EXPECT_EQ(f.game.records(), game::Records{});
 }
 

@@ -1,12 +1,12 @@
 // Whether the computer takes the cell it drew.
 #include "Boards.h"
-#include "FakeWindow.h"
+#include "FakeView.h"
 #include "Game.h"
 #include "ScriptedRandom.h"
 
 #include <gtest/gtest.h>
 
-using testing_support::FakeWindow;
+using testing_support::FakeView;
 using testing_support::ScriptedRandom;
 using testing_support::stateWith;
 
@@ -65,16 +65,16 @@ const AcceptanceCase Cases[] = {
 
 }  // namespace
 
-TEST(CasualAcceptance, AcceptsOrRejectsTheDrawnCell)
+TEST(CasualAcceptance, AcceptsOrRejectsTheDrawnSquare)
 {
     for (const AcceptanceCase& c : Cases) {
         game::GameState start = stateWith(c.picture);
         start.computerMove.row = c.row;
         start.computerMove.col = c.col;
         start.refusals = c.refusals;
-        FakeWindow window;
+        FakeView view;
         ScriptedRandom random;
-        game::Game g(window, random, start);
+        game::Game g(view, random, start);
 
         const bool accepted = g.acceptDrawnSquare();
 
@@ -85,13 +85,13 @@ TEST(CasualAcceptance, AcceptsOrRejectsTheDrawnCell)
         game::Board expected = start.board;
         if (c.accepted) {
             expected(c.row, c.col) = game::Mark::Cross;
-            EXPECT_EQ(window.log, std::vector<std::string>{"delay on"});
+            EXPECT_EQ(view.log, std::vector<std::string>{"delay on"});
             EXPECT_EQ(g.state().refusals, c.refusals);
         } else {
-            EXPECT_TRUE(window.log.empty());
+            EXPECT_TRUE(view.log.empty());
             EXPECT_EQ(g.state().refusals, c.refusals + 1);
         }
         EXPECT_EQ(g.state().board, expected);
-        EXPECT_EQ(window.caption(c.row, c.col), "");
+        EXPECT_EQ(view.caption(c.row, c.col), "");
     }
 }

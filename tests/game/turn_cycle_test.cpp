@@ -1,6 +1,6 @@
 // Clicks, the computer's turn and the reveal of its cross, round after round.
 #include "Boards.h"
-#include "FakeWindow.h"
+#include "FakeView.h"
 #include "Game.h"
 #include "ScriptedRandom.h"
 
@@ -11,19 +11,19 @@
 using game::Game;
 using game::GameState;
 using testing_support::board;
-using testing_support::FakeWindow;
+using testing_support::FakeView;
 using testing_support::ScriptedRandom;
 using testing_support::stateWith;
 
 namespace {
 
 struct Fixture {
-    explicit Fixture(const GameState& start = {}) : game(window, random, start)
+    explicit Fixture(const GameState& start = {}) : game(view, random, start)
     {
-        window.show(start.board);
+        view.show(start.board);
     }
 
-    FakeWindow window;
+    FakeView view;
     ScriptedRandom random;
     Game game;
 };
@@ -40,7 +40,7 @@ TEST(ChooseSquare, OnAnOccupiedCellDoesNothing)
     Fixture f(stateWith("O.X ... ..."));
     f.game.chooseSquare(1, 1);
     f.game.chooseSquare(1, 3);
-    EXPECT_TRUE(f.window.log.empty());
+    EXPECT_TRUE(f.view.log.empty());
     EXPECT_EQ(f.random.reseeds(), 0);
     EXPECT_EQ(f.game.state().board, board("O.X ... ..."));
 }
@@ -53,14 +53,11 @@ TEST(ChooseSquare, RecordsTheNoughtAndLeavesTheCrossUnrevealed)
 
     f.game.chooseSquare(1, 1);
 
-    EXPECT_EQ(f.window.log.front(), "caption 1 1 O");
-    EXPECT_EQ(f.window.log.at(1), "lock");
-    EXPECT_EQ(f.window.log.back(), "delay on");
-    EXPECT_EQ(f.window.log.size(), 3U);
+    EXPECT_EQ(f.view.log, (std::vector<std::string>{"mark 1 1 O player", "lock", "delay on"}));
     EXPECT_EQ(f.game.state().board, board("O.. .X. ..."));
-    EXPECT_EQ(f.window.caption(2, 2), "");
-    EXPECT_TRUE(f.window.locked);
-    EXPECT_TRUE(f.window.delayRunning);
+    EXPECT_EQ(f.view.caption(2, 2), "");
+    EXPECT_TRUE(f.view.locked);
+    EXPECT_TRUE(f.view.delayRunning);
     EXPECT_EQ(f.game.state().computerMove.row, 2);
     EXPECT_EQ(f.game.state().computerMove.col, 2);
     EXPECT_EQ(f.game.state().refusals, 1);  // only the empty edge counts
@@ -87,12 +84,13 @@ TEST(Reveal, RevealsTheCrossAndGivesTheBoardBack)
     f.random.add({{1, 2}, {2, 2}});
     f.game.chooseSquare(1, 1);
     ASSERT_EQ(f.game.state().refusals, 1);
-    f.window.log.clear();
+    f.view.log.clear();
 
     f.game.revealComputerMark();
 
-    EXPECT_EQ(f.window.log, (std::vector<std::string>{"caption 2 2 X", "delay off", "unlock"}));
-    EXPECT_EQ(f.window.caption(2, 2), "X");
+    EXPECT_EQ(f.view.log,
+              (std::vector<std::string>{"mark 2 2 X computer", "delay off", "unlock"}));
+    EXPECT_EQ(f.view.caption(2, 2), "X");
     EXPECT_EQ(f.game.state().refusals, 0);
     EXPECT_EQ(f.game.state().board, board("O.. .X. ..."));
 }
@@ -101,7 +99,7 @@ TEST(Reveal, WithoutAPendingRevealDoesNothing)
 {
     Fixture f(stateWith("O.. .X. ..."));
     f.game.revealComputerMark();
-    EXPECT_TRUE(f.window.log.empty());
+    EXPECT_TRUE(f.view.log.empty());
     EXPECT_EQ(f.game.state().board, board("O.. .X. ..."));
 }
 
@@ -112,19 +110,19 @@ TEST(TurnCycle, PlayersWinIsAnnouncedAndTheComputerOpensTheNextRound)
 
     f.game.chooseSquare(1, 3);
 
-    EXPECT_EQ(f.window.messages, std::vector<std::string>{"Выиграли нолики"});
-    EXPECT_EQ(f.window.score, "Вы 1 : 0 Компьютер");
+    EXPECT_EQ(f.view.wins, std::vector<std::string>{"O player"});
+    EXPECT_EQ(f.view.score, "player 1 : 0 computer");
     EXPECT_EQ(f.game.state().board, board("... .X. ..."));
-    EXPECT_TRUE(f.window.locked);
-    EXPECT_TRUE(f.window.delayRunning);
+    EXPECT_TRUE(f.view.locked);
+    EXPECT_TRUE(f.view.delayRunning);
     for (int row = 1; row <= 3; ++row)
         for (int col = 1; col <= 3; ++col)
-            EXPECT_EQ(f.window.caption(row, col), "");
-    EXPECT_FALSE(f.window.anyRed());
+            EXPECT_EQ(f.view.caption(row, col), "");
+    EXPECT_FALSE(f.view.anyRed());
 
     f.game.revealComputerMark();
-    EXPECT_EQ(f.window.caption(2, 2), "X");
-    EXPECT_FALSE(f.window.locked);
+    EXPECT_EQ(f.view.caption(2, 2), "X");
+    EXPECT_FALSE(f.view.locked);
 }
 
 TEST(TurnCycle, PlayerFillingTheBoardEmptiesItSilentlyAndTheComputerOpens)
@@ -134,9 +132,10 @@ TEST(TurnCycle, PlayerFillingTheBoardEmptiesItSilentlyAndTheComputerOpens)
 
     f.game.chooseSquare(3, 3);
 
-    EXPECT_TRUE(f.window.messages.empty());
+    EXPECT_TRUE(f.view.wins.empty());
+    EXPECT_EQ(f.view.draws, 1);
     EXPECT_EQ(f.game.state().board, board("X.. ... ..."));
-    EXPECT_EQ(f.window.caption(3, 3), "");
+    EXPECT_EQ(f.view.caption(3, 3), "");
     EXPECT_EQ(f.game.state().score.left + f.game.state().score.right, 0);
 }
 
@@ -146,23 +145,23 @@ TEST(TurnCycle, ComputersWinIsShownOnRevealAndThePlayerOpens)
     f.random.add({{3, 2}});
     f.game.chooseSquare(3, 1);
     std::vector<std::string> whileOpen;
-    f.window.whileMessageOpen = [&](const std::string&) {
+    f.view.whileTelling = [&]() {
         for (int row = 1; row <= 3; ++row)
-            whileOpen.push_back(f.window.caption(row, 2) +
-                                (f.window.colour(row, 2) == game::MarkColour::Red ? " red" : ""));
+            whileOpen.push_back(f.view.caption(row, 2) +
+                                (f.view.isRed(row, 2) ? " red" : ""));
     };
-    f.window.log.clear();
+    f.view.log.clear();
 
     f.game.revealComputerMark();
 
-    EXPECT_EQ(f.window.log.at(0), "caption 3 2 X");
-    EXPECT_EQ(f.window.log.at(1), "delay off");
+    EXPECT_EQ(f.view.log.at(0), "mark 3 2 X computer");
+    EXPECT_EQ(f.view.log.at(1), "delay off");
     EXPECT_EQ(whileOpen, (std::vector<std::string>{"X red", "X red", "X red"}));
-    EXPECT_EQ(f.window.messages, std::vector<std::string>{"Выиграли крестики"});
-    EXPECT_EQ(f.window.score, "Вы 0 : 1 Компьютер");
+    EXPECT_EQ(f.view.wins, std::vector<std::string>{"X computer"});
+    EXPECT_EQ(f.view.score, "player 0 : 1 computer");
     EXPECT_TRUE(boardIsEmpty(f.game));
-    EXPECT_EQ(f.window.log.back(), "unlock");
-    EXPECT_FALSE(f.window.delayRunning);
+    EXPECT_EQ(f.view.log.back(), "unlock");
+    EXPECT_FALSE(f.view.delayRunning);
 
     f.random.add({{2, 2}});
     f.game.chooseSquare(1, 1);
@@ -178,10 +177,11 @@ TEST(TurnCycle, ComputerFillingTheBoardEmptiesItSilentlyAndThePlayerOpens)
 
     f.game.revealComputerMark();
 
-    EXPECT_TRUE(f.window.messages.empty());
+    EXPECT_TRUE(f.view.wins.empty());
+    EXPECT_EQ(f.view.draws, 1);
     EXPECT_TRUE(boardIsEmpty(f.game));
-    EXPECT_EQ(f.window.caption(1, 1), "");
-    EXPECT_FALSE(f.window.locked);
+    EXPECT_EQ(f.view.caption(1, 1), "");
+    EXPECT_FALSE(f.view.locked);
     EXPECT_EQ(f.game.state().refusals, 0);
 }
 
@@ -203,21 +203,21 @@ private:
 
 bool holdsLine(const GameState& state)
 {
-    FakeWindow window;
+    FakeView view;
     SeededRandom random(0);
-    Game probe(window, random, state);
+    Game probe(view, random, state);
     probe.endRoundOnLine();
-    return !window.messages.empty();
+    return !view.wins.empty();
 }
 
 // The game rests either with the player to move (board unlocked, no line on
 // it, every mark shown) or with the computer's cross recorded but not yet
 // shown (board locked, reveal pending), and the labels follow the board.
-void expectRestingState(const Game& g, const FakeWindow& window, int wins)
+void expectRestingState(const Game& g, const FakeView& view, int wins)
 {
     const GameState& s = g.state();
-    const bool pending = window.locked;
-    ASSERT_EQ(window.delayRunning, pending);
+    const bool pending = view.locked;
+    ASSERT_EQ(view.delayRunning, pending);
     game::Board shown = s.board;
     if (pending) {
         ASSERT_EQ(s.board(s.computerMove.row, s.computerMove.col), game::Mark::Cross);
@@ -226,39 +226,39 @@ void expectRestingState(const Game& g, const FakeWindow& window, int wins)
         ASSERT_EQ(s.refusals, 0);
         ASSERT_FALSE(holdsLine(s));
     }
-    FakeWindow expected;
+    FakeView expected;
     expected.show(shown);
-    ASSERT_EQ(window.captions, expected.captions);
-    ASSERT_FALSE(window.anyRed());
+    ASSERT_EQ(view.captions, expected.captions);
+    ASSERT_FALSE(view.anyRed());
     ASSERT_EQ(s.score.left + s.score.right, wins);
     if (wins > 0) {
-        ASSERT_EQ(window.score, game::scoreLine(s.score.left, s.score.right));
+        ASSERT_EQ(view.score, testing_support::scoreText(g.score()));
     }
 }
 
 }  // namespace
 
-TEST(TurnCycle, RandomPlayKeepsBoardAndWindowInStep)
+TEST(TurnCycle, RandomPlayKeepsBoardAndViewInStep)
 {
     for (std::uint32_t seed = 1; seed <= 5; ++seed) {
         SCOPED_TRACE(seed);
-        FakeWindow window;
+        FakeView view;
         SeededRandom computer(seed);
-        Game g(window, computer);
+        Game g(view, computer);
         std::mt19937 player(seed * 7919U);
         int playerWins = 0;
         int computerWins = 0;
-        window.whileMessageOpen = [&](const std::string& text) {
+        view.whileTelling = [&]() {
             int red = 0;
             for (int row = 1; row <= 3; ++row)
                 for (int col = 1; col <= 3; ++col)
-                    red += window.colour(row, col) == game::MarkColour::Red ? 1 : 0;
+                    red += view.isRed(row, col) ? 1 : 0;
             EXPECT_EQ(red, 3);
-            ++(text == "Выиграли нолики" ? playerWins : computerWins);
+            ++(view.wins.back() == "O player" ? playerWins : computerWins);
         };
 
         for (int event = 0; event < 4000; ++event) {
-            if (window.locked) {
+            if (view.locked) {
                 g.revealComputerMark();
             } else {
                 std::uniform_int_distribution<int> cell(1, 3);
@@ -266,7 +266,7 @@ TEST(TurnCycle, RandomPlayKeepsBoardAndWindowInStep)
                 g.chooseSquare(row, cell(player));
             }
             ASSERT_NO_FATAL_FAILURE(
-                expectRestingState(g, window, static_cast<int>(window.messages.size())));
+                expectRestingState(g, view, static_cast<int>(view.wins.size())));
             ASSERT_EQ(g.state().score.left, playerWins);
             ASSERT_EQ(g.state().score.right, computerWins);
         }

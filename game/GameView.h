@@ -1,0 +1,70 @@
+// What the game tells whoever shows it: facts, as plain values. The view
+// words them, draws them and speaks them; it never decides a rule.
+#pragma once
+
+#include "Board.h"
+#include "Match.h"
+#include "Records.h"
+
+#include <optional>
+
+namespace game {
+
+// Who a mark, a win or a score belongs to: against a computer the player
+// or the computer, between two people the noughts or the crosses.
+enum class Side { Player, Computer, Noughts, Crosses };
+
+// The score of the match in play, with whose each number is: the left one
+// is the player's (with two people, the noughts'), the right one the
+// computer's (the crosses').
+struct Score {
+    Side left = Side::Player;
+    Side right = Side::Computer;
+    MatchScore wins;
+
+    friend bool operator==(const Score&, const Score&) = default;
+};
+
+struct RoundWon {
+    Line line;  // in the order its squares are painted
+    Mark mark;
+    Side winner;
+    Score score;  // counting this round
+};
+
+struct MatchOver {
+    std::optional<Side> winner;  // none for a drawn match
+    Score score;                 // the final score
+};
+
+class GameView {
+public:
+    virtual ~GameView() = default;
+
+    // A mark appeared on the board: a person's as it is placed, the
+    // computer's as it is revealed.
+    virtual void markPlaced(Square square, Mark mark, Side by) = 0;
+    // Three equal marks in a line end the round. The view shows the line
+    // and the new score and tells who won; the game goes on once the view
+    // returns (a message the player dismisses may be open meanwhile).
+    virtual void roundWon(const RoundWon& won) = 0;
+    // The board filled up without a line.
+    virtual void roundDrawn(const Score& score) = 0;
+    // The board was emptied for the next round or a new match.
+    virtual void boardCleared() = 0;
+    // A match ended by its rule; the view tells the result and returns once
+    // it has been seen.
+    virtual void matchOver(const MatchOver& over) = 0;
+    // A new match began: after "Новая", new options or a match's end.
+    virtual void matchStarted(const Score& score) = 0;
+    // While locked the game takes no squares; the board looks the same.
+    virtual void setBoardLocked(bool locked) = 0;
+    // Starts or stops the one-second delay whose end calls
+    // Game::revealComputerMark.
+    virtual void setRevealDelay(bool running) = 0;
+    // The records changed at the end of a round or a match, or were reset:
+    // keep them.
+    virtual void recordsChanged(const Records& records) = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,158 @@
+// A view for the game that records the facts the game reports, and keeps
+// the board as a window would show it.
+#pragma once
+
+#include "Game.h"
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+inline std::string markText(game::Mark mark)
+{
+    return mark == game::Mark::Nought ? "O" : mark == game::Mark::Cross ? "X" : "";
+}
+
+inline std::string sideText(game::Side side)
+{
+    switch (side) {
+    case game::Side::Player: return "player";
+    case game::Side::Computer: return "computer";
+    case game::Side::Noughts: return "noughts";
+    case game::Side::Crosses: return "crosses";
+    }
+    return "?";
+}
+
+// "player 1 : 0 computer"
+inline std::string scoreText(const game::Score& score)
+{
+    return sideText(score.left) + " " + std::to_string(score.wins.left) + " : " +
+           std::to_string(score.wins.right) + " " + sideText(score.right);
+}
+
+struct FakeView final : game::GameView {
+    template <typename T>
+    using Grid = std::array<std::array<T, game::BoardSize>, game::BoardSize>;
+
+    // What the board shows: "O", "X" or "", and which squares are red.
+    Grid<std::string> captions{};
+    Grid<bool> red{};
+    // The score last reported, as scoreText words it.
+    std::string score;
+    bool locked = false;
+    bool delayRunning = false;
+    // Every round won ("O player") and match over ("player 3 : 1 computer",
+    // "drawn 2 : 2"), in order.
+    std::vector<std::string> wins;
+    std::vector<std::string> matchEnds;
+    int draws = 0;
+    // The records last handed over for keeping, and how often they were.
+    game::Records records;
+    int recordsKept = 0;
+    // Every fact, in order, e.g. "mark 1 2 O player", "won 2 1 2 2 2 3 O
+    // player", "drawn", "cleared", "lock".
+    std::vector<std::string> log;
+    // Runs while a win or a match's end is being told, before the game goes on.
+    std::function<void()> whileTelling;
+
+    const std::string& caption(int row, int col) const { return at(captions, row, col); }
+    bool isRed(int row, int col) const { return at(red, row, col); }
+
+    // Shows every mark of the board, as the window does between moves.
+    void show(const game::Board& board)
+    {
+        for (const game::Square s : game::AllSquares)
+            at(captions, s.row, s.col) = markText(board[s]);
+    }
+
+    bool anyRed() const
+    {
+        for (const auto& row : red)
+            for (const bool r : row)
+                if (r)
+                    return true;
+        return false;
+    }
+
+    void markPlaced(game::Square s, game::Mark mark, game::Side by) override
+    {
+        at(captions, s.row, s.col) = markText(mark);
+        log.push_back("mark " + address(s) + " " + markText(mark) + " " + sideText(by));
+    }
+    void roundWon(const game::RoundWon& won) override
+    {
+        std::string line;
+        for (const game::Square s : won.line) {
+            at(red, s.row, s.col) = true;
+            line += " " + address(s);
+        }
+        score = scoreText(won.score);
+        wins.push_back(markText(won.mark) + " " + sideText(won.winner));
+        log.push_back("won" + line + " " + wins.back() + ", " + score);
+        if (whileTelling)
+            whileTelling();
+    }
+    void roundDrawn(const game::Score& s) override
+    {
+        ++draws;
+        score = scoreText(s);
+        log.push_back("drawn, " + score);
+    }
+    void boardCleared() override
+    {
+        captions = {};
+        red = {};
+        log.emplace_back("cleared");
+    }
+    void matchOver(const game::MatchOver& over) override
+    {
+        matchEnds.push_back((over.winner ? sideText(*over.winner) : std::string("drawn")) + " " +
+                            std::to_string(over.score.wins.left) + " : " +
+                            std::to_string(over.score.wins.right));
+        log.push_back("match over " + matchEnds.back());
+        if (whileTelling)
+            whileTelling();
+    }
+    void matchStarted(const game::Score& s) override
+    {
+        score = scoreText(s);
+        log.push_back("match started, " + score);
+    }
+    void setBoardLocked(bool lock) override
+    {
+        locked = lock;
+        log.emplace_back(lock ? "lock" : "unlock");
+    }
+    void setRevealDelay(bool running) override
+    {
+        delayRunning = running;
+        log.emplace_back(running ? "delay on" : "delay off");
+    }
+    void recordsChanged(const game::Records& kept) override
+    {
+        records = kept;
+        ++recordsKept;
+    }
+
+private:
+    template <typename T>
+    static T& at(Grid<T>& grid, int row, int col)
+    {
+        return grid.at(static_cast<std::size_t>(row - 1)).at(static_cast<std::size_t>(col - 1));
+    }
+    template <typename T>
+    static const T& at(const Grid<T>& grid, int row, int col)
+    {
+        return grid.at(static_cast<std::size_t>(row - 1)).at(static_cast<std::size_t>(col - 1));
+    }
+    static std::string address(game::Square s)
+    {
+        return std::to_string(s.row) + " " + std::to_string(s.col);
+    }
+};
+
+}  // namespace testing_support

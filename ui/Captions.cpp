@@ -1,0 +1,8 @@
+#include "Captions.h"
+
+#include "ProgramInfo.h"
+
+QString Captions::mainWindowTitle()
+{
+    return tr("Veltiro (v.%1 beta)").arg(QLatin1String(veltiro::Version));
+}
