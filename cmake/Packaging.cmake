@@ -39,16 +39,17 @@ set(CPACK_PACKAGE_NAME veltiro)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Вельтиро developers")
 set(CPACK_PACKAGE_HOMEPAGE_URL ${VELTIRO_HOMEPAGE})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "noughts and crosses with a Russian interface")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "noughts and crosses in Russian and English")
 set(CPACK_PACKAGE_DESCRIPTION [[
 Veltiro is a small game of noughts and crosses (tic-tac-toe) on a 3 x 3
 board. Play noughts or crosses against the computer, a casual one or one
 that never makes a mistake, or against a friend at the same screen, with
-the mouse or from the keyboard. The interface is in Russian.
+the mouse or from the keyboard. The game speaks Russian and English.
 
 Вельтиро — небольшая игра в крестики-нолики на поле 3 × 3. Играйте
 ноликами или крестиками против компьютера, обычного или не делающего
-ошибок, или вдвоём за одним экраном, мышью или с клавиатуры.]])
+ошибок, или вдвоём за одним экраном, мышью или с клавиатуры. Игра
+говорит по-русски и по-английски.]])
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
@@ -59,8 +60,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${VELTIRO_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The faces the board and the score line ask for; any font will do.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, fonts-urw-base35")
+# The faces the board and the score line ask for (any font will do), and
+# Qt's own translations of its menus and buttons.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, fonts-urw-base35, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 
