@@ -46,6 +46,8 @@ void replace(std::unique_ptr<QTranslator>& slot, std::unique_ptr<QTranslator> tr
 
 QString chooseLanguage(const QStringList& preferred)
 {
+    if (preferred.isEmpty())
+        return QString::fromLatin1(Russian);  // the environment names no language
     for (const QString& name : preferred) {
         if (name == QLatin1String("C") || name == QLatin1String("POSIX"))
             return QString::fromLatin1(Russian);

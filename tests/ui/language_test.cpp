@@ -1,0 +1,160 @@
+// Which language the game speaks, and that its windows read in it: the
+// Russian texts are checked exactly by the other window tests; here the
+// choice of language, English in the windows, and Qt's own texts.
+#include "Application.h"
+#include "Language.h"
+#include "MainWindow.h"
+#include "OptionsDialog.h"
+#include "PlayersDialog.h"
+#include "ScriptedRandom.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+class LanguageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void followsTheDesktopsPreferredLanguages_data();
+    void followsTheDesktopsPreferredLanguages();
+    void englishWindowsSpeakEnglish();
+    void everyCaptionFitsItsWidget_data();
+    void everyCaptionFitsItsWidget();
+    void qtsOwnTextsFollowTheGamesLanguage();
+};
+
+namespace {
+
+// Widgets of `window` whose text is cut off: a label, radio button, group
+// caption or push button narrower than its text needs, or a radio button's
+// text running under a field beside it.
+QStringList clipped(const QWidget& window)
+{
+    QStringList found;
+    for (const QRadioButton* radio : window.findChildren<QRadioButton*>()) {
+        const QRect text(radio->mapTo(&window, QPoint(0, 0)),
+                         QSize(radio->sizeHint().width(), radio->height()));
+        for (const QLineEdit* field : window.findChildren<QLineEdit*>())
+            if (text.intersects(field->geometry()))
+                found << QStringLiteral("\"%1\" runs under %2").arg(radio->text(), field->objectName());
+    }
+    const auto check = [&](const QWidget* widget, const QString& text, int needed) {
+        if (!text.isEmpty() && needed > widget->width())
+            found << QStringLiteral("%1 \"%2\" needs %3 px, has %4")
+                         .arg(widget->objectName(), text)
+                         .arg(needed)
+                         .arg(widget->width());
+    };
+    // A push button's size hint has a style's minimum width; its text needs
+    // only its advance and a little room either side.
+    for (const QPushButton* button : window.findChildren<QPushButton*>())
+        check(button, button->text(), button->fontMetrics().horizontalAdvance(button->text()) + 8);
+    for (const QRadioButton* radio : window.findChildren<QRadioButton*>())
+        check(radio, radio->text(), radio->sizeHint().width());
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        if (!label->wordWrap())
+            check(label, label->text(), label->sizeHint().width());
+    for (const QGroupBox* group : window.findChildren<QGroupBox*>())
+        check(group, group->title(), group->fontMetrics().horizontalAdvance(group->title()) + 16);
+    return found;
+}
+
+}  // namespace
+
+void LanguageTest::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    ui::setUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+}
+
+void LanguageTest::cleanupTestCase()
+{
+    ui::installTranslations(QStringLiteral("ru"));
+}
+
+void LanguageTest::followsTheDesktopsPreferredLanguages_data()
+{
+    QTest::addColumn<QStringList>("preferred");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("C locale") << QStringList{"C"} << "ru";
+    QTest::newRow("POSIX locale") << QStringList{"POSIX"} << "ru";
+    QTest::newRow("no language at all") << QStringList{} << "ru";
+    QTest::newRow("Russian") << QStringList{"ru-RU", "ru-Cyrl-RU", "ru"} << "ru";
+    QTest::newRow("English") << QStringList{"en-US", "en-Latn-US", "en"} << "en";
+    QTest::newRow("German: no translation") << QStringList{"de-DE", "de-Latn-DE", "de"} << "en";
+    QTest::newRow("German, then Russian") << QStringList{"de", "de-DE", "ru", "ru-RU"} << "ru";
+    QTest::newRow("German, English, Russian") << QStringList{"de", "en", "ru"} << "en";
+    QTest::newRow("Ukrainian, then C") << QStringList{"uk-UA", "C"} << "ru";
+}
+
+void LanguageTest::followsTheDesktopsPreferredLanguages()
+{
+    QFETCH(QStringList, preferred);
+    QFETCH(QString, chosen);
+    QCOMPARE(ui::chooseLanguage(preferred), chosen);
+}
+
+void LanguageTest::englishWindowsSpeakEnglish()
+{
+    ui::installTranslations(QStringLiteral("en"));
+    testing_support::ScriptedRandom random;
+    MainWindow window(random);
+    QCOMPARE(window.windowTitle(), QString("Veltiro (v.0.8 beta)"));
+    QStringList menus;
+    for (const QAction* item : window.menuBar()->actions())
+        menus << item->text();
+    QCOMPARE(menus, QStringList({"Game", "Options", "Help"}));
+    QCOMPARE(window.findChild<QLabel*>("scoreLine")->text(), QString("You 0 : 0 Computer"));
+
+    OptionsDialog options;
+    QCOMPARE(options.windowTitle(), QString("Game settings"));
+    QCOMPARE(options.findChild<QAbstractButton*>("cancel")->text(), QString("Cancel"));
+    PlayersDialog players;
+    QStringList opponents;
+    for (const QAbstractButton* choice : players.findChildren<QRadioButton*>())
+        opponents << choice->text();
+    QCOMPARE(opponents, QStringList({"Computer", "Flawless computer", "Two players"}));
+}
+
+void LanguageTest::everyCaptionFitsItsWidget_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Russian") << "ru";
+    QTest::newRow("English") << "en";
+}
+
+void LanguageTest::everyCaptionFitsItsWidget()
+{
+    QFETCH(QString, language);
+    ui::installTranslations(language);
+    testing_support::ScriptedRandom random;
+    MainWindow window(random);
+    OptionsDialog options;
+    PlayersDialog players;
+    for (const QWidget* shown : std::initializer_list<const QWidget*>{&window, &options, &players}) {
+        const QStringList cut = clipped(*shown);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
+    }
+}
+
+void LanguageTest::qtsOwnTextsFollowTheGamesLanguage()
+{
+    // The rounds field's context menu is Qt's own.
+    ui::installTranslations(QStringLiteral("ru"));
+    QCOMPARE(QCoreApplication::translate("QLineEdit", "&Paste"), QString("В&ставить"));
+    ui::installTranslations(QStringLiteral("en"));
+    QCOMPARE(QCoreApplication::translate("QLineEdit", "&Paste"), QString("&Paste"));
+}
+
+QTEST_MAIN(LanguageTest)
+#include "language_test.moc"
