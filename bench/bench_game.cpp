@@ -17,6 +17,8 @@ struct NullView final : game::GameView {
     void setBoardLocked(bool) override {}
     void setRevealDelay(bool) override {}
     void recordsChanged(const game::Records&) override {}
+    void marksTakenBack(const std::vector<game::TakenBack>&) override {}
+    void hintGiven(game::Square, game::Mark) override {}
 };
 
 game::GameState withBoard(std::initializer_list<int> cells)

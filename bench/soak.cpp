@@ -1,11 +1,13 @@
 // Endurance run of the game window. Drives the real main window, offscreen,
-// through many rounds of random clicks, keys, menu commands, option and
-// opponent changes and reveal ticks, against every opponent and from both
-// sides, answering every message and dialog by itself. After every event it
-// checks what the window shows against a tally of its own: the board and its
-// captions, the lock and the reveal timer, the score, the match ends and the
-// records, in the game and in the records file. It stops at the first breach
-// with a non-zero status.
+// through many rounds of random clicks, keys, menu commands, undos, hints,
+// option and opponent changes and reveal ticks, against every opponent and
+// from both sides, answering every message and dialog by itself. After every
+// event it checks what the window shows against a tally of its own: the
+// board and its captions, the lock and the reveal timer, the score, the
+// match ends, the records (rounds with an undo or a hint left out), in the
+// game and in the records file, which of "Отменить ход" and "Подсказка" are
+// offered, and that a hint frames a best square. It stops at the first
+// breach with a non-zero status.
 //
 //   QT_QPA_PLATFORM=offscreen veltiro_soak --rounds 100000 --seed 1
 //
@@ -152,6 +154,63 @@ constexpr std::array<Square, 9> AllSquares{{
     {1, 1}, {1, 2}, {1, 3}, {2, 1}, {2, 2}, {2, 3}, {3, 1}, {3, 2}, {3, 3},
 }};
 
+Mark other(Mark mark);
+
+// The best squares by plain search, worked out here rather than taken from
+// the game. A move's worth to its side is k + 1 for a win that leaves k
+// empty squares, 0 for a draw and -(k + 1) for a loss that leaves k.
+class BestPlay {
+public:
+    std::vector<Square> bestSquares(const Marks& board, Mark toMove)
+    {
+        std::vector<Square> best;
+        int bestWorth = 0;
+        for (const Square s : AllSquares) {
+            if (board.at(s) != Mark::None)
+                continue;
+            const int worth = moveWorth(board, s, toMove);
+            if (best.empty() || worth > bestWorth) {
+                best.clear();
+                bestWorth = worth;
+            }
+            if (worth == bestWorth)
+                best.push_back(s);
+        }
+        return best;
+    }
+
+private:
+    int moveWorth(Marks board, Square s, Mark mover)
+    {
+        board.at(s) = mover;
+        int empty = 0;
+        for (const Square t : AllSquares)
+            empty += board.at(t) == Mark::None ? 1 : 0;
+        if (board.lineOwner() == mover)
+            return empty + 1;
+        if (empty == 0)
+            return 0;
+        return -bestWorth(board, other(mover));
+    }
+
+    int bestWorth(const Marks& board, Mark toMove)
+    {
+        int key = toMove == Mark::Cross ? 1 : 0;
+        for (const Square s : AllSquares)
+            key = key * 3 + static_cast<int>(board.at(s));
+        if (const auto known = known_.find(key); known != known_.end())
+            return known->second;
+        int best = -10;
+        for (const Square s : AllSquares)
+            if (board.at(s) == Mark::None)
+                best = std::max(best, moveWorth(board, s, toMove));
+        known_.emplace(key, best);
+        return best;
+    }
+
+    std::map<int, int> known_;
+};
+
 QString captionOf(Mark mark)
 {
     return mark == Mark::Nought ? QStringLiteral("O") : mark == Mark::Cross ? QStringLiteral("X") : QString();
@@ -229,6 +288,11 @@ struct Tally {
     game::Records records;
     std::deque<Mark> expectedWins;  // lines completed whose message is still to come
     bool matchEndDue = false;
+    // The marks of the round in play in the order put down, the computer's
+    // unrevealed one included, and whether a move was taken back or a hint
+    // given in it.
+    std::vector<std::pair<Square, Mark>> moves;
+    bool assisted = false;
 };
 
 class Soak final : public QObject {
@@ -268,6 +332,12 @@ private:
     void expectTick();
     void roundEnded(Mark winner);
     void newMatch(const game::Options& options);
+    // "Отменить ход" or "Подсказка" is about to be given: whether the game
+    // takes it, and what it changes.
+    bool expectUndo();
+    bool undoable() const;
+    bool expectHint();
+    bool hintable() const;
 
     void choose(Square square);
     void pressDigit(Square square);
@@ -279,6 +349,8 @@ private:
     // `newMatchBelow`, then "Рекорды", "Настойки", "Игроки", "Об игре...".
     void menuCommand(int roll, int newMatchBelow);
     void clickThroughWindow(Square square);
+    // Ctrl+Z or Ctrl+H, by key, from the menu or straight to the window.
+    void undoOrHint();
     void probeDirect(bool announcing);
     void probeThroughWindow();
 
@@ -315,6 +387,7 @@ private:
     QTimer* timer_ = nullptr;
 
     Tally tally_;
+    BestPlay bestPlay_;
     std::vector<QPointer<QMessageBox>> gameBoxes_;
     Box expectedBox_ = Box::None;
     bool optionsFresh_ = false;
@@ -328,6 +401,7 @@ private:
     long long totalRounds_ = 0;
     std::array<long long, 5> roundsBySide_{};  // computer O/X, perfect O/X, two players
     long long matchEnds_ = 0;
+    long long assistedRounds_ = 0;  // against the computer
     std::string lastEvent_ = "start";
     std::map<std::string, long long> counts_;
     long rssStart_ = -1;
@@ -384,17 +458,21 @@ int Soak::run()
                 fail(std::string("no round was played against ") + sides.at(i));
         for (const char* event : {"tick in options", "bad rounds typed", "probe through window",
                                   "probe direct", "records reset", "options accepted",
-                                  "opponent accepted"})
+                                  "opponent accepted", "undo", "undo during reveal", "undo refused",
+                                  "hint", "hint refused"})
             if (counts_[event] == 0)
                 fail(std::string("the run never had a \"") + event + "\"");
         if (matchEnds_ == 0)
             fail("no match ended");
+        if (assistedRounds_ == 0)
+            fail("no round against the computer was played with an undo or a hint");
     }
 
     std::fprintf(stderr, "soak: %lld events, %lld matches ended; rounds as O/X against the computer "
-                         "%lld/%lld, the perfect computer %lld/%lld, two players %lld\n",
+                         "%lld/%lld, the perfect computer %lld/%lld, two players %lld; %lld rounds "
+                         "against a computer with an undo or a hint\n",
                  steps_, matchEnds_, roundsBySide_[0], roundsBySide_[1], roundsBySide_[2],
-                 roundsBySide_[3], roundsBySide_[4]);
+                 roundsBySide_[3], roundsBySide_[4], assistedRounds_);
     for (const auto& [event, count] : counts_)
         std::fprintf(stderr, "soak:   %-28s %lld\n", event.c_str(), count);
     std::printf("soak: %lld rounds, %.0f rounds/s, RSS start %ld KiB, end %ld KiB\n", totalRounds_,
@@ -627,6 +705,7 @@ void Soak::adoptComputerMark()
     if (at.row < 1 || at.row > 3 || at.col < 1 || at.col > 3 || tally_.board.at(at) != Mark::None)
         fail("the computer chose a square that was not empty");
     tally_.board.at(at) = computerMark();
+    tally_.moves.emplace_back(at, computerMark());
     tally_.revealPending = true;
     tally_.computerToMove = false;
 }
@@ -702,6 +781,17 @@ void Soak::check()
         fail("the next mark of two players is wrong");
     if (mainWindow_->game().records() != tally_.records)
         fail("the records differ from the rounds played against the computer");
+    // Offered exactly when the game takes them, never while it announces.
+    const bool undoOffered = mainWindow_->findChild<QAction*>("undo")->isEnabled();
+    if (undoOffered != (gameBox == Box::None && undoable()))
+        fail(std::string("\"Отменить ход\" is ") + (undoOffered ? "offered" : "not offered") +
+             " with " + std::to_string(tally_.moves.size()) + " moves in the round" +
+             (gameBox == Box::None ? "" : " and a message open"));
+    const bool hintOffered = mainWindow_->findChild<QAction*>("hint")->isEnabled();
+    if (hintOffered != (gameBox == Box::None && hintable()))
+        fail(std::string("\"Подсказка\" is ") + (hintOffered ? "offered" : "not offered") +
+             (tally_.revealPending ? " with a reveal pending" : "") +
+             (gameBox == Box::None ? "" : " with a message open"));
 }
 
 void Soak::checkSettled()
@@ -743,6 +833,7 @@ void Soak::expectChoice(Square square)
     if (!vsComputer())
         tally_.nextMark = other(mark);
     tally_.board.at(square) = mark;
+    tally_.moves.emplace_back(square, mark);
     if (const Mark owner = tally_.board.lineOwner(); owner != Mark::None) {
         tally_.expectedWins.push_back(owner);  // the board empties once the message is closed
     } else if (tally_.board.full()) {
@@ -775,7 +866,12 @@ void Soak::roundEnded(Mark winner)
                              : (o.opponent == game::Opponent::PerfectComputer ? 2U : 0U) +
                                    (o.playerMark == Mark::Cross ? 1U : 0U);
     ++roundsBySide_.at(side);
-    if (vsComputer()) {
+    tally_.moves.clear();
+    const bool assisted = std::exchange(tally_.assisted, false);
+    if (vsComputer() && assisted) {
+        tally_.records.currentRun = 0;  // left out, but the run of unaided wins is over
+        ++assistedRounds_;
+    } else if (vsComputer()) {
         game::Records& r = tally_.records;
         ++r.roundsPlayed;
         if (winner == o.playerMark) {
@@ -801,10 +897,56 @@ void Soak::newMatch(const game::Options& options)
         settingsChanged_ = true;
     tally_.options = options;
     tally_.board.clear();
+    tally_.moves.clear();
+    tally_.assisted = false;
     tally_.revealPending = false;
     tally_.computerToMove = false;
     tally_.nextMark = Mark::Nought;
     tally_.left = tally_.right = tally_.rounds = 0;
+}
+
+bool Soak::undoable() const
+{
+    if (!vsComputer())
+        return !tally_.moves.empty();
+    // A computer's opening mark answered nothing: there must be a player's.
+    return std::any_of(tally_.moves.begin(), tally_.moves.end(),
+                       [this](const auto& move) { return move.second == tally_.options.playerMark; });
+}
+
+bool Soak::expectUndo()
+{
+    if (gameBoxOpen() || !undoable())
+        return false;  // refused
+    const auto takeBack = [this] {
+        const auto [square, mark] = tally_.moves.back();
+        tally_.moves.pop_back();
+        tally_.board.at(square) = Mark::None;
+        return mark;
+    };
+    if (vsComputer()) {
+        if (tally_.moves.back().second == computerMark())
+            takeBack();  // the answer, shown or pending
+        tally_.revealPending = false;
+        takeBack();
+    } else {
+        tally_.nextMark = takeBack();  // that side moves again
+    }
+    tally_.assisted = true;
+    return true;
+}
+
+bool Soak::hintable() const
+{
+    return !tally_.revealPending && !gameBoxOpen() && !tally_.board.full();
+}
+
+bool Soak::expectHint()
+{
+    if (!hintable())
+        return false;  // refused
+    tally_.assisted = true;
+    return true;
 }
 
 // ---- events -----------------------------------------------------------------
@@ -897,6 +1039,53 @@ void Soak::trigger(const char* action)
     mainWindow_->findChild<QAction*>(action)->trigger();
 }
 
+void Soak::undoOrHint()
+{
+    const bool undo = chance(55);
+    const std::size_t way = pick(5);  // 0, 1: the key; 2, 3: the menu; 4: straight to the window
+    QWidget* focus = nullptr;
+    if (way < 2 && !(focus = focusInMainWindow())) {
+        note("activate window");
+        return;
+    }
+    const auto send = [&](Qt::Key key, const char* action) {
+        if (way < 2)
+            QTest::keyClick(focus, key, Qt::ControlModifier);
+        else if (way < 4)
+            trigger(action);  // a disabled item does nothing, and the game refuses anyway
+        else if (undo)
+            mainWindow_->takeBackMove();
+        else
+            mainWindow_->showHint();
+    };
+    if (undo) {
+        const bool pending = tally_.revealPending;
+        const bool taken = expectUndo();
+        note(!taken ? "undo refused" : pending ? "undo during reveal" : "undo");
+        send(Qt::Key_Z, "undo");
+        return;
+    }
+
+    const Mark toMove = vsComputer() ? tally_.options.playerMark : tally_.nextMark;
+    const std::vector<Square> best = hintable() ? bestPlay_.bestSquares(tally_.board, toMove) : std::vector<Square>{};
+    const QWidget* before = mainWindow_->focusWidget();
+    const bool given = expectHint();
+    note(given ? "hint" : "hint refused");
+    send(Qt::Key_H, "hint");
+    if (!given) {
+        if (mainWindow_->focusWidget() != before)
+            fail("a refused hint moved the focus");
+        return;
+    }
+    const auto* framed = qobject_cast<SquareLabel*>(mainWindow_->focusWidget());
+    if (!framed || !mainWindow_->findChild<BoardView*>("board")->focusFrameShown())
+        fail("a hint framed no square");
+    const Square at{framed->row(), framed->col()};
+    if (std::none_of(best.begin(), best.end(), [&](Square s) { return s.row == at.row && s.col == at.col; }))
+        fail("a hint framed square " + std::to_string(at.row) + std::to_string(at.col) + ", not a best one for " +
+             captionOf(toMove).toStdString());
+}
+
 void Soak::clickThroughWindow(Square square)
 {
     // Through the window system, as a mouse does: Qt keeps it from windows
@@ -919,10 +1108,21 @@ void Soak::probeDirect(bool announcing)
 {
     note("probe direct");
     const Square square = emptySquare().value_or(anySquare());
-    switch (pick(announcing ? 3 : 2)) {
+    switch (pick(announcing ? 5 : 2)) {
     case 0: QTest::mouseClick(&squareAt(square), Qt::LeftButton); break;
     case 1: QTest::keyClick(mainWindow_->findChild<BoardView*>("board"), digitKey(square)); break;
-    default: trigger("newMatch"); break;  // "Новая" is refused while a message is open
+    // "Новая", "Отменить ход" and "Подсказка" are refused while a message is open.
+    case 2: trigger("newMatch"); break;
+    case 3:
+        if (expectUndo())
+            fail("the soak expects an undo while a message is open");
+        mainWindow_->takeBackMove();
+        break;
+    default:
+        if (expectHint())
+            fail("the soak expects a hint while a message is open");
+        mainWindow_->showHint();
+        break;
     }
 }
 
@@ -935,6 +1135,10 @@ void Soak::probeThroughWindow()
 
 void Soak::actOnWindow()
 {
+    if (chance(4)) {
+        undoOrHint();
+        return;
+    }
     const auto roll = static_cast<int>(pick(1000));
     if (tally_.revealPending) {
         if (roll < 600) {

@@ -1,5 +1,7 @@
 #include "Game.h"
 
+#include <algorithm>
+
 namespace game {
 namespace {
 
@@ -41,6 +43,21 @@ bool Game::takesSquares() const
     return !announcing_ && !s_.revealPending;
 }
 
+bool Game::canUndo() const
+{
+    if (announcing_)
+        return false;
+    if (!againstComputer())
+        return !s_.moves.empty();
+    return std::any_of(s_.moves.begin(), s_.moves.end(),
+                       [this](const Move& move) { return move.mark == options_.playerMark; });
+}
+
+bool Game::canHint() const
+{
+    return takesSquares() && !s_.board.isFull() && !findLine(s_.board);
+}
+
 Computer& Game::computer()
 {
     if (options_.opponent == Opponent::PerfectComputer)
@@ -57,6 +74,7 @@ void Game::chooseSquare(int row, int col)
         return;
     }
     s_.board(row, col) = options_.playerMark;
+    s_.moves.push_back({{row, col}, options_.playerMark});
     view_.markPlaced({row, col}, options_.playerMark, Side::Player);
     computerTurn();
 }
@@ -65,6 +83,7 @@ void Game::twoPlayerMove(Square square)
 {
     const Mark mark = s_.nextMark;
     s_.board[square] = mark;
+    s_.moves.push_back({square, mark});
     view_.markPlaced(square, mark, sideOf(mark));
     s_.nextMark = otherMark(mark);  // alternation goes on across rounds
     endRoundOnLine();
@@ -103,6 +122,7 @@ bool Game::acceptDrawnSquare()
 void Game::placeComputerMark(Square square)
 {
     s_.board[square] = computerMark();
+    s_.moves.push_back({square, computerMark()});
     s_.computerMove = square;
     s_.revealPending = true;
     view_.setRevealDelay(true);
@@ -138,11 +158,15 @@ void Game::endRoundIfFull()
 void Game::endRound(Mark winner)
 {
     ++s_.score.rounds;
-    if (againstComputer()) {
+    if (againstComputer() && s_.assisted) {
+        // Left out of the records; the run of unaided wins is over, though.
+        records_.currentRun = 0;
+    } else if (againstComputer()) {
         addRound(records_, winner == Mark::None               ? RoundOutcome::Drawn
                            : winner == options_.playerMark ? RoundOutcome::PlayerWon
                                                            : RoundOutcome::ComputerWon);
     }
+    s_.assisted = false;
     if (matchOver(options_.rule, options_.rounds, s_.score)) {
         endMatch();
         return;
@@ -187,6 +211,7 @@ void Game::newMatch()
     s_.refusals = 0;
     s_.score = {};
     s_.nextMark = Mark::Nought;
+    s_.assisted = false;
     clearBoard();  // also takes the unrevealed mark off the board
     view_.matchStarted(score());
     view_.setBoardLocked(false);
@@ -217,9 +242,62 @@ void Game::resetRecords()
     view_.recordsChanged(records_);
 }
 
+void Game::undo()
+{
+    if (!canUndo())
+        return;
+    const bool pending = s_.revealPending;
+    if (pending) {
+        // The computer's turn is called off: its unrevealed mark leaves with
+        // the player's, and its next turn starts afresh.
+        s_.revealPending = false;
+        s_.refusals = 0;
+        view_.setRevealDelay(false);
+    }
+    std::vector<TakenBack> taken;
+    const auto takeBack = [&](bool shown) {
+        const Move move = takeBackLastMove();
+        if (shown)
+            taken.push_back({move.square, move.mark, sideOf(move.mark)});
+        return move.mark;
+    };
+    if (againstComputer()) {
+        if (s_.moves.back().mark == computerMark())
+            takeBack(!pending);  // the answer
+        takeBack(true);          // the player's mark
+    } else {
+        s_.nextMark = takeBack(true);
+    }
+    s_.assisted = true;
+    view_.marksTakenBack(taken);
+    if (pending)
+        view_.setBoardLocked(false);
+}
+
+Move Game::takeBackLastMove()
+{
+    const Move move = s_.moves.back();
+    s_.moves.pop_back();
+    s_.board[move.square] = Mark::None;
+    return move;
+}
+
+void Game::hint()
+{
+    if (!canHint())
+        return;
+    const Mark mark = markToMove();
+    // The first best square, not a drawn one: asked twice, the hint stays the
+    // same, and it never uses up the computer's draws.
+    const Square square = bestSquares(s_.board, mark).front();
+    s_.assisted = true;
+    view_.hintGiven(square, mark);
+}
+
 void Game::clearBoard()
 {
     s_.board = Board{};
+    s_.moves.clear();
     view_.boardCleared();
 }
 

@@ -1,7 +1,7 @@
 // One game of noughts and crosses: the state and the rules that change it.
 // The game takes its inputs (a square chosen by a person, the reveal tick,
-// a new match, new options), refuses those it does not expect, and tells
-// its view what happened (GameView.h).
+// a new match, new options, an undo, a hint), refuses those it does not
+// expect, and tells its view what happened (GameView.h).
 #pragma once
 
 #include "CasualComputer.h"
@@ -33,6 +33,13 @@ public:
     // Whether a person may choose a square now (not during a pending reveal
     // or an open message).
     bool takesSquares() const;
+    // Whether undo() would take a move back: the round in play holds a mark
+    // of a person (a computer's opening mark is no answer and stays), and no
+    // message is open.
+    bool canUndo() const;
+    // Whether hint() would give a square: a person may choose a square and
+    // the board has an empty one.
+    bool canHint() const;
 
     // A person chose square (row, col), by mouse or key. Refused while the
     // board is locked, on an occupied square and outside the board.
@@ -47,6 +54,17 @@ public:
     // changed ones start a new match. Returns false, changing nothing, for
     // options that do not validate.
     bool applyOptions(const Options& options);
+    // "Отменить ход". Against a computer: takes back the player's last mark
+    // with the computer's answer, shown or still pending (the reveal is
+    // cancelled), and the player moves again. Two players: takes back the
+    // last mark, and its side moves again. Only within the round in play;
+    // refused when canUndo() is false.
+    void undo();
+    // "Подсказка": reports a best square for the mark to move (the player's;
+    // with two players, whoever's turn it is), the first in row-by-row order
+    // among equally good ones. Nothing is placed. Refused when canHint() is
+    // false.
+    void hint();
     // Starts from stored records (refused when they do not validate).
     bool setRecords(const Records& records);
     void resetRecords();
@@ -64,6 +82,10 @@ public:
 private:
     bool againstComputer() const { return options_.opponent != Opponent::SecondPlayer; }
     Mark computerMark() const { return otherMark(options_.playerMark); }
+    // The mark a person's next choice puts down.
+    Mark markToMove() const { return againstComputer() ? options_.playerMark : s_.nextMark; }
+    // Takes the round's last move off the board; returns it.
+    Move takeBackLastMove();
     Computer& computer();
     void placeComputerMark(Square square);
     void twoPlayerMove(Square square);

@@ -4,7 +4,17 @@
 #include "Board.h"
 #include "Match.h"
 
+#include <vector>
+
 namespace game {
+
+// A mark put on the board in the round in play.
+struct Move {
+    Square square;
+    Mark mark = Mark::None;
+
+    friend constexpr bool operator==(Move, Move) = default;
+};
 
 // A value-initialised state is a fresh game: an empty board, the player to
 // move, no score.
@@ -23,6 +33,14 @@ struct GameState {
     bool revealPending = false;
     // With two players: the mark placed by the next choice.
     Mark nextMark = Mark::Nought;
+
+    // The marks of the round in play in the order they were put down, the
+    // computer's unrevealed one included: what an undo takes back. Marks of
+    // a starting board are not in it and stay.
+    std::vector<Move> moves;
+    // A move was taken back or a hint given in the round in play: the round
+    // is scored as usual but left out of the records.
+    bool assisted = false;
 };
 
 }  // namespace game

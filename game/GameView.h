@@ -7,6 +7,7 @@
 #include "Records.h"
 
 #include <optional>
+#include <vector>
 
 namespace game {
 
@@ -30,6 +31,15 @@ struct RoundWon {
     Mark mark;
     Side winner;
     Score score;  // counting this round
+};
+
+// A mark an undo took off the board.
+struct TakenBack {
+    Square square;
+    Mark mark;
+    Side by;
+
+    friend bool operator==(const TakenBack&, const TakenBack&) = default;
 };
 
 struct MatchOver {
@@ -65,6 +75,13 @@ public:
     // The records changed at the end of a round or a match, or were reset:
     // keep them.
     virtual void recordsChanged(const Records& records) = 0;
+    // An undo took marks off the board, the latest first: those the view
+    // was shown (a computer's mark still waiting for its reveal leaves
+    // unseen; the delay is stopped first).
+    virtual void marksTakenBack(const std::vector<TakenBack>& marks) = 0;
+    // A hint: `square` is a best square for `mark`, the mark to move.
+    // Nothing is placed; the player still chooses.
+    virtual void hintGiven(Square square, Mark mark) = 0;
 };
 
 }  // namespace game

@@ -153,7 +153,7 @@ PerfectComputer::PerfectComputer(RandomSource& random) : random_(random)
 {
 }
 
-Square PerfectComputer::choose(const Board& board, Mark own)
+BestSquares bestSquares(const Board& board, Mark own)
 {
     assert(own == Mark::Nought || own == Mark::Cross);
     assert(!board.isFull() && !findLine(board));
@@ -167,27 +167,31 @@ Square PerfectComputer::choose(const Board& board, Mark own)
     }
 
     const WorthTable& table = worthTable();
-    std::array<Square, SquareCount> best{};
-    std::size_t bestCount = 0;
+    BestSquares best;
     int bestWorth = 0;
     for (const Square s : AllSquares) {
         if (board[s] != Mark::None)
             continue;
         const int worth = table.moveWorth(p, squareIndex(s), own);
-        if (bestCount == 0 || worth > bestWorth) {
-            bestCount = 0;
+        if (best.count == 0 || worth > bestWorth) {
+            best.count = 0;
             bestWorth = worth;
         }
         if (worth == bestWorth)
-            best[bestCount++] = s;
+            best.squares[best.count++] = s;
     }
+    return best;
+}
 
-    if (bestCount == 1)
-        return best[0];
+Square PerfectComputer::choose(const Board& board, Mark own)
+{
+    const BestSquares best = bestSquares(board, own);
+    if (best.count == 1)
+        return best.front();
     random_.reseed();
-    const int drawn = random_.below(static_cast<int>(bestCount));
-    assert(drawn >= 0 && static_cast<std::size_t>(drawn) < bestCount);
-    return best[static_cast<std::size_t>(drawn)];
+    const int drawn = random_.below(static_cast<int>(best.count));
+    assert(drawn >= 0 && static_cast<std::size_t>(drawn) < best.count);
+    return best.squares[static_cast<std::size_t>(drawn)];
 }
 
 }  // namespace game

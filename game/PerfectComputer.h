@@ -3,6 +3,9 @@
 
 #include "Computer.h"
 
+#include <array>
+#include <cstddef>
+
 namespace game {
 
 // Plays the best move for the mark it is given, judged by the outcome with
@@ -23,8 +26,8 @@ namespace game {
 // so a draw of 4 plays the centre.
 //
 // The worth of every board, with either mark to move, is worked out once
-// per program, at the first call of choose() (a few milliseconds); every
-// move after that is a few table look-ups.
+// per program, at the first call of choose() or bestSquares() (a few
+// milliseconds); every move after that is a few table look-ups.
 class PerfectComputer final : public Computer {
 public:
     explicit PerfectComputer(RandomSource& random);
@@ -36,5 +39,18 @@ public:
 private:
     RandomSource& random_;
 };
+
+// The moves of the highest worth for `own` on `board` (see PerfectComputer),
+// in row-by-row square order. Needs an empty square and no completed line;
+// there is always at least one such square.
+struct BestSquares {
+    std::array<Square, BoardSize * BoardSize> squares{};
+    std::size_t count = 0;
+
+    const Square* begin() const { return squares.data(); }
+    const Square* end() const { return squares.data() + count; }
+    Square front() const { return squares.front(); }
+};
+BestSquares bestSquares(const Board& board, Mark own);
 
 }  // namespace game

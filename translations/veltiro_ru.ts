@@ -58,6 +58,14 @@
         <source>About...</source>
         <translation>Об игре...</translation>
     </message>
+    <message>
+        <source>Undo move</source>
+        <translation>Отменить ход</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Подсказка</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -70,8 +78,8 @@
         <translation>Сбросить все рекорды? Вернуть их будет нельзя.</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Veltiro&lt;/b&gt;, version %1&lt;/p&gt;&lt;p&gt;Noughts and crosses on a 3 × 3 board. Put your mark in an empty square; whoever first lines up three of their marks in a row, a column or a diagonal wins the round. Moves alternate across the end of a round too, so the next round is opened by the side that did not make the last move.&lt;/p&gt;&lt;p&gt;Keys: the digits 1–9 put your mark in a square laid out as on the numeric keypad (7 8 9 the top row, 1 2 3 the bottom one); the arrows choose a square, Enter or Space puts your mark in it.&lt;br&gt;Ctrl+N a new game, Ctrl+Q quit, F1 this help, F10 the menu.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Вельтиро&lt;/b&gt;, версия %1&lt;/p&gt;&lt;p&gt;Крестики-нолики на поле 3 × 3. Ставьте свой знак в пустую клетку; кто первым выстроит три своих знака в ряд, в столбец или по диагонали, выигрывает раунд. Ходы чередуются и через конец раунда, так что следующий раунд начинает тот, кто не делал последний ход.&lt;/p&gt;&lt;p&gt;Клавиши: цифры 1–9 ставят знак в клетку, как на цифровом блоке (7 8 9 — верхний ряд, 1 2 3 — нижний); стрелки выбирают клетку, Enter или пробел ставят в неё знак.&lt;br&gt;Ctrl+N — новая игра, Ctrl+Q — выход, F1 — эта справка, F10 — меню.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;&lt;b&gt;Veltiro&lt;/b&gt;, version %1&lt;/p&gt;&lt;p&gt;Noughts and crosses on a 3 × 3 board. Put your mark in an empty square; whoever first lines up three of their marks in a row, a column or a diagonal wins the round. Moves alternate across the end of a round too, so the next round is opened by the side that did not make the last move.&lt;/p&gt;&lt;p&gt;Keys: the digits 1–9 put your mark in a square laid out as on the numeric keypad (7 8 9 the top row, 1 2 3 the bottom one); the arrows choose a square, Enter or Space puts your mark in it.&lt;br&gt;Ctrl+N a new game, Ctrl+Z take back a move, Ctrl+H a hint, Ctrl+Q quit, F1 this help, F10 the menu.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Вельтиро&lt;/b&gt;, версия %1&lt;/p&gt;&lt;p&gt;Крестики-нолики на поле 3 × 3. Ставьте свой знак в пустую клетку; кто первым выстроит три своих знака в ряд, в столбец или по диагонали, выигрывает раунд. Ходы чередуются и через конец раунда, так что следующий раунд начинает тот, кто не делал последний ход.&lt;/p&gt;&lt;p&gt;Клавиши: цифры 1–9 ставят знак в клетку, как на цифровом блоке (7 8 9 — верхний ряд, 1 2 3 — нижний); стрелки выбирают клетку, Enter или пробел ставят в неё знак.&lt;br&gt;Ctrl+N — новая игра, Ctrl+Z — отменить ход, Ctrl+H — подсказка, Ctrl+Q — выход, F1 — эта справка, F10 — меню.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -257,6 +265,14 @@
     <message>
         <source>Games between two players are not counted.</source>
         <translation>Игры двух игроков в рекордах не учитываются.</translation>
+    </message>
+    <message>
+        <source>Rounds with a move taken back or a hint are not counted and end a run of wins.</source>
+        <translation>Раунды с отменой хода или подсказкой не учитываются и прерывают серию побед.</translation>
+    </message>
+    <message>
+        <source>hint: row %1, column %2</source>
+        <translation>подсказка: ряд %1, столбец %2</translation>
     </message>
 </context>
 </TS>

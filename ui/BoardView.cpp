@@ -84,6 +84,12 @@ void BoardView::showFocusFrame(bool shown)
         label->setFocusFrameShown(shown);
 }
 
+void BoardView::frameSquare(int row, int col)
+{
+    square(row, col).setFocus(Qt::OtherFocusReason);
+    showFocusFrame(true);
+}
+
 void BoardView::moveFocus(int rowStep, int colStep)
 {
     const SquareLabel* from = focusedSquare();

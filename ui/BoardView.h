@@ -28,6 +28,9 @@ public:
     void setLocked(bool locked) { locked_ = locked; }
     bool isLocked() const { return locked_; }
     bool focusFrameShown() const { return focusFrameShown_; }
+    // Moves the keyboard focus to the square and shows the frame there, as
+    // if the arrows had led to it (a hint points at a square this way).
+    void frameSquare(int row, int col);
 
     // The square a digit key stands for, or {0, 0} for other keys.
     static std::pair<int, int> squareOfDigit(int key);

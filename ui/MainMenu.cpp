@@ -41,6 +41,9 @@ MainMenu::MainMenu(QMainWindow& window) : QObject(&window), bar_(window.menuBar(
     gameMenu_ = menu("gameMenu", tr("Game"));
     newMatch_ = action(gameMenu_, "newMatch", tr("New"),
                        standardKeys(QKeySequence::New, Qt::CTRL | Qt::Key_N));
+    undo_ = action(gameMenu_, "undo", tr("Undo move"),
+                   standardKeys(QKeySequence::Undo, Qt::CTRL | Qt::Key_Z));
+    hint_ = action(gameMenu_, "hint", tr("Hint"), {QKeySequence(Qt::CTRL | Qt::Key_H)});
     records_ = action(gameMenu_, "records", tr("Records"));
     quit_ = action(gameMenu_, "quit", tr("Quit"),
                    standardKeys(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q));

@@ -1,4 +1,5 @@
-// The main window's menu: "Игра" (a new match, the records, quit), "Опции"
+// The main window's menu: "Игра" (a new match, undo, a hint, the records,
+// quit), "Опции"
 // (the settings, the opponent) and "Справка" (about the game), each command
 // with the platform's standard keys where it has them, and F10 to open it.
 #pragma once
@@ -18,6 +19,8 @@ public:
     explicit MainMenu(QMainWindow& window);
 
     QAction& newMatch() const { return *newMatch_; }
+    QAction& undo() const { return *undo_; }
+    QAction& hint() const { return *hint_; }
     QAction& records() const { return *records_; }
     QAction& quit() const { return *quit_; }
     QAction& settings() const { return *settings_; }
@@ -28,6 +31,8 @@ private:
     QMenuBar* bar_ = nullptr;
     QMenu* gameMenu_ = nullptr;
     QAction* newMatch_ = nullptr;
+    QAction* undo_ = nullptr;
+    QAction* hint_ = nullptr;
     QAction* records_ = nullptr;
     QAction* quit_ = nullptr;
     QMenu* optionsMenu_ = nullptr;

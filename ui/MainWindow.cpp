@@ -52,7 +52,10 @@ MainWindow::MainWindow(game::RandomSource& random, ui::SettingsStore* settings,
     board_ = new BoardView(client);
     board_->setGeometry(BoardGeometry);
     connect(board_, &BoardView::squareChosen, this,
-            [this](int row, int col) { game_.chooseSquare(row, col); });
+            [this](int row, int col) {
+                game_.chooseSquare(row, col);
+                updateCommands();
+            });
 
     revealTimer_ = new QTimer(this);
     revealTimer_->setObjectName("revealTimer");
@@ -63,6 +66,8 @@ MainWindow::MainWindow(game::RandomSource& random, ui::SettingsStore* settings,
 
     menu_ = new MainMenu(*this);
     connect(&menu_->newMatch(), &QAction::triggered, this, &MainWindow::startNewMatch);
+    connect(&menu_->undo(), &QAction::triggered, this, &MainWindow::takeBackMove);
+    connect(&menu_->hint(), &QAction::triggered, this, &MainWindow::showHint);
     connect(&menu_->records(), &QAction::triggered, this, &MainWindow::showRecords);
     connect(&menu_->quit(), &QAction::triggered, this, &QWidget::close);
     connect(&menu_->settings(), &QAction::triggered, this, &MainWindow::editSettings);
@@ -74,6 +79,7 @@ MainWindow::MainWindow(game::RandomSource& random, ui::SettingsStore* settings,
     if (settings_)
         game_.applyOptions(settings_->load());
     scoreLine_->setText(Wording::scoreLine(game_.score()));
+    updateCommands();
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
@@ -93,11 +99,31 @@ bool MainWindow::boardLocked() const
 void MainWindow::revealDue()
 {
     game_.revealComputerMark();
+    updateCommands();
 }
 
 void MainWindow::startNewMatch()
 {
     game_.newMatch();
+    updateCommands();
+}
+
+void MainWindow::takeBackMove()
+{
+    game_.undo();
+    updateCommands();
+}
+
+void MainWindow::showHint()
+{
+    game_.hint();
+    updateCommands();
+}
+
+void MainWindow::updateCommands()
+{
+    menu_->undo().setEnabled(game_.canUndo());
+    menu_->hint().setEnabled(game_.canHint());
 }
 
 void MainWindow::showRecords()
@@ -106,8 +132,10 @@ void MainWindow::showRecords()
     const int chosen = messages::choose(this, Wording::records(game_.records()),
                                         {Captions::ok(), reset}, 0, 0);
     if (chosen == 1 &&
-        messages::confirm(this, tr("Reset all records? They cannot be brought back."), reset))
+        messages::confirm(this, tr("Reset all records? They cannot be brought back."), reset)) {
         game_.resetRecords();
+        updateCommands();
+    }
 }
 
 void MainWindow::editSettings()
@@ -140,14 +168,17 @@ void MainWindow::showAbout()
            "<p>Keys: the digits 1–9 put your mark in a square laid out as on the numeric keypad "
            "(7 8 9 the top row, 1 2 3 the bottom one); the arrows choose a square, Enter or "
            "Space puts your mark in it.<br>"
-           "Ctrl+N a new game, Ctrl+Q quit, F1 this help, F10 the menu.</p>")
+           "Ctrl+N a new game, Ctrl+Z take back a move, Ctrl+H a hint, Ctrl+Q quit, F1 this "
+           "help, F10 the menu.</p>")
             .arg(QApplication::applicationVersion()));
 }
 
 void MainWindow::applyOptions(const game::Options& options)
 {
     const bool changed = options != game_.options();
-    if (!game_.applyOptions(options) || !changed)
+    const bool applied = game_.applyOptions(options);
+    updateCommands();
+    if (!applied || !changed)
         return;
     if (settings_)
         settings_->save(options);
@@ -156,6 +187,7 @@ void MainWindow::applyOptions(const game::Options& options)
 
 void MainWindow::reportStoreProblems()
 {
+    updateCommands();  // a message may open while the game is mid-turn
     QStringList problems;
     if (settings_)
         problems << settings_->take();
@@ -202,6 +234,7 @@ void MainWindow::roundWon(const game::RoundWon& won)
     for (const game::Square s : won.line)
         look::setColour(square(s.row, s.col), QPalette::WindowText, look::Red);
     scoreLine_->setText(Wording::scoreLine(won.score));
+    updateCommands();
     messages::inform(this, Wording::roundWon(won));
 }
 
@@ -216,6 +249,7 @@ void MainWindow::boardCleared()
 
 void MainWindow::matchOver(const game::MatchOver& over)
 {
+    updateCommands();
     messages::inform(this, Wording::matchOver(over));
 }
 
@@ -243,4 +277,21 @@ void MainWindow::recordsChanged(const game::Records& records)
         return;
     records_->save(records);
     reportStoreProblems();
+}
+
+void MainWindow::marksTakenBack(const std::vector<game::TakenBack>& marks)
+{
+    for (const game::TakenBack& taken : marks)
+        square(taken.square.row, taken.square.col).setText({});
+}
+
+void MainWindow::hintGiven(game::Square at, game::Mark /*mark*/)
+{
+    board_->frameSquare(at.row, at.col);
+    announce(Wording::hint(at));
+}
+
+void MainWindow::announce(const QString& /*text*/)
+{
+    // The screen reader's announcer speaks it.
 }

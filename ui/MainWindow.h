@@ -36,6 +36,8 @@ public:
     bool boardLocked() const;
 
     void startNewMatch();    // "Новая"
+    void takeBackMove();     // "Отменить ход"
+    void showHint();         // "Подсказка"
     void showRecords();      // "Рекорды"
     void editSettings();     // "Настойки": the options dialog
     void chooseOpponent();   // "Игроки"
@@ -52,6 +54,11 @@ private:
     void applyOptions(const game::Options& options);
     // Tells the player, one message each, what the stores could not do.
     void reportStoreProblems();
+    // Enables "Отменить ход" and "Подсказка" exactly when the game takes
+    // them: after every input handed to the game, and before a message opens.
+    void updateCommands();
+    // Says a text to a screen reader.
+    void announce(const QString& text);
 
     // game::GameView
     void markPlaced(game::Square square, game::Mark mark, game::Side by) override;
@@ -63,6 +70,8 @@ private:
     void setBoardLocked(bool locked) override;
     void setRevealDelay(bool running) override;
     void recordsChanged(const game::Records& records) override;
+    void marksTakenBack(const std::vector<game::TakenBack>& marks) override;
+    void hintGiven(game::Square square, game::Mark mark) override;
 
     BoardView* board_ = nullptr;
     QLabel* scoreLine_ = nullptr;

@@ -53,7 +53,19 @@ QString Wording::records(const game::Records& r)
            row(tr("Computer's wins:"), r.computerWins) + row(tr("Draws:"), r.draws) +
            row(tr("Your longest run of wins:"), r.longestRun) +
            row(tr("Matches won:"), r.matchesWon) + row(tr("Matches lost:"), r.matchesLost) +
-           QStringLiteral("</table><p>%1</p>").arg(tr("Games between two players are not counted."));
+           QStringLiteral("</table><p>%1</p>").arg(tr("Games between two players are not counted.")) +
+           assistedRounds();
+}
+
+QString Wording::assistedRounds()
+{
+    return QStringLiteral("<p>%1</p>")
+        .arg(tr("Rounds with a move taken back or a hint are not counted and end a run of wins."));
+}
+
+QString Wording::hint(game::Square square)
+{
+    return tr("hint: row %1, column %2").arg(square.row).arg(square.col);
 }
 
 QString Wording::roundsProblem(game::RoundsProblem problem)

@@ -25,6 +25,8 @@ public:
     static QString matchOver(const game::MatchOver& over);
     // The records against the computer, as a small table (rich text).
     static QString records(const game::Records& records);
+    // "подсказка: ряд 2, столбец 2": where a hint points, for a screen reader.
+    static QString hint(game::Square square);
 
     // Why a typed number of rounds cannot be used, and what to type instead.
     static QString roundsProblem(game::RoundsProblem problem);
@@ -32,4 +34,8 @@ public:
     static QString optionsProblem(game::OptionsProblem problem);
     // Why stored records cannot be true.
     static QString recordsProblem(game::RecordsProblem problem);
+
+private:
+    // The records' note on rounds played with an undo or a hint.
+    static QString assistedRounds();
 };

@@ -54,7 +54,8 @@ struct FakeView final : game::GameView {
     game::Records records;
     int recordsKept = 0;
     // Every fact, in order, e.g. "mark 1 2 O player", "won 2 1 2 2 2 3 O
-    // player", "drawn", "cleared", "lock".
+    // player", "drawn", "cleared", "lock", "taken back 2 2 X computer, 1 1 O
+    // player", "hint 2 2 O".
     std::vector<std::string> log;
     // Runs while a win or a match's end is being told, before the game goes on.
     std::function<void()> whileTelling;
@@ -136,6 +137,20 @@ struct FakeView final : game::GameView {
     {
         records = kept;
         ++recordsKept;
+    }
+    void marksTakenBack(const std::vector<game::TakenBack>& marks) override
+    {
+        std::string taken;
+        for (const game::TakenBack& m : marks) {
+            at(captions, m.square.row, m.square.col).clear();
+            taken += (taken.empty() ? " " : ", ") + address(m.square) + " " + markText(m.mark) + " " +
+                     sideText(m.by);
+        }
+        log.push_back("taken back" + taken);
+    }
+    void hintGiven(game::Square s, game::Mark mark) override
+    {
+        log.push_back("hint " + address(s) + " " + markText(mark));
     }
 
 private:
