@@ -51,10 +51,12 @@ MainMenu::MainMenu(QMainWindow& window) : QObject(&window), bar_(window.menuBar(
     about_ = action(helpMenu_, "about", tr("About..."),
                     standardKeys(QKeySequence::HelpContents, Qt::Key_F1));
 
-    // F10 opens the menu bar, as in other desktop programs.
+    // F10 opens the first menu, as in other desktop programs. The keyboard
+    // focus stays where it was: the open menu takes the keys while it is
+    // shown, and the menu bar gives the focus back to the board when its
+    // keyboard navigation ends (Escape, or a command chosen). Focusing the
+    // bar itself would leave the keys with it once the menu closes.
     auto* openMenu = new QShortcut(QKeySequence(Qt::Key_F10), &window);
-    connect(openMenu, &QShortcut::activated, this, [this] {
-        bar_->setFocus(Qt::ShortcutFocusReason);
-        bar_->setActiveAction(gameMenu_->menuAction());
-    });
+    connect(openMenu, &QShortcut::activated, this,
+            [this] { bar_->setActiveAction(gameMenu_->menuAction()); });
 }

@@ -65,6 +65,8 @@ private slots:
     void aboutNamesTheGameVersionRulesAndKeys();
     void recordsShowAndResetAfterConfirmation();
     void menuShowsTheShortcuts();
+    void keysReachTheBoardAfterTheMenuFromF10_data();
+    void keysReachTheBoardAfterTheMenuFromF10();
     void timerKeepsRunningWhileTheOptionsAreOpen();
     void twoPlayersAlternateWithoutDelayToTheEndOfAMatch();
     void perfectComputerAnswersAfterTheDelay();
@@ -86,6 +88,20 @@ private:
             QVERIFY(QTest::qWaitForWindowActive(mainWindow_.get()));
         }
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+    // Types a key as the window system delivers it: to the open menu, else to
+    // the focus widget of the active window. A modal that closed leaves no
+    // window, or its own hidden one, active here, so the test activates the
+    // main window as a window manager would.
+    void type(Qt::Key key) const
+    {
+        QWindow* active = QGuiApplication::focusWindow();
+        if (!active || !active->isVisible()) {
+            mainWindow_->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(mainWindow_.get()));
+            active = mainWindow_->windowHandle();
+        }
+        QTest::keyClick(active, key);
     }
     // The player wins column 1 with the computer's crosses kept off it.
     void playToColumnWin();
@@ -533,6 +549,52 @@ void MainWindowTest::menuShowsTheShortcuts()
     QCOMPARE(menuItem("newMatch").shortcut().toString(), QString("Ctrl+N"));
     QCOMPARE(menuItem("quit").shortcut().toString(), QString("Ctrl+Q"));
     QCOMPARE(menuItem("about").shortcut().toString(), QString("F1"));
+}
+
+void MainWindowTest::keysReachTheBoardAfterTheMenuFromF10_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("opens");     // the window the menu item opens, if any
+    QTest::addColumn<int>("closeWith");     // the key that closes it
+    const int none = 0;
+    QTest::newRow("F10 Escape Escape") << QList<int>{Qt::Key_F10, Qt::Key_Escape, Qt::Key_Escape}
+                                       << QString() << none;
+    QTest::newRow("F10 Right Escape Escape")
+        << QList<int>{Qt::Key_F10, Qt::Key_Right, Qt::Key_Escape, Qt::Key_Escape} << QString() << none;
+    QTest::newRow("Игра → Новая") << QList<int>{Qt::Key_F10, Qt::Key_Down, Qt::Key_Return}
+                                  << QString() << none;
+    QTest::newRow("Игра → Рекорды") << QList<int>{Qt::Key_F10, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}
+                                    << "message" << int(Qt::Key_Return);
+    QTest::newRow("Опции → Настройки") << QList<int>{Qt::Key_F10, Qt::Key_Right, Qt::Key_Return}
+                                       << "optionsDialog" << int(Qt::Key_Escape);
+    QTest::newRow("Опции → Настройки, OK") << QList<int>{Qt::Key_F10, Qt::Key_Right, Qt::Key_Return}
+                                           << "optionsDialog" << int(Qt::Key_Return);
+    QTest::newRow("Опции → Игроки") << QList<int>{Qt::Key_F10, Qt::Key_Right, Qt::Key_Down, Qt::Key_Return}
+                                    << "playersDialog" << int(Qt::Key_Escape);
+    QTest::newRow("Справка → Об игре") << QList<int>{Qt::Key_F10, Qt::Key_Left, Qt::Key_Return}
+                                       << "message" << int(Qt::Key_Escape);
+}
+
+void MainWindowTest::keysReachTheBoardAfterTheMenuFromF10()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, opens);
+    QFETCH(int, closeWith);
+    QString opened;
+    if (!opens.isEmpty())
+        whenModalOpens([&](QWidget& modal) {
+            opened = modal.objectName();
+            QTest::keyClick(&modal, Qt::Key(closeWith));
+        });
+
+    for (const int key : keys)
+        type(Qt::Key(key));
+    QCOMPARE(opened, opens);
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    random_.add({{2, 2}});
+    type(Qt::Key_7);
+    QCOMPARE(squareNamed("square11").text(), QString("O"));
+    QCOMPARE(QApplication::focusWidget(), &squareNamed("square11"));
 }
 
 void MainWindowTest::timerKeepsRunningWhileTheOptionsAreOpen()
