@@ -104,7 +104,7 @@ std::optional<game::Options> OptionsDialog::ask(const game::Options& inForce)
 void OptionsDialog::display(const game::Options& options)
 {
     const bool twoPlayers = options.opponent == game::Opponent::SecondPlayer;
-    check(*sideGroup_, options.playerMark == game::Mark::Cross ? 0 : -1);
+    check(*sideGroup_, options.playerMark == game::Mark::Cross ? 0 : 1);  // the side in force
     sideGroup_->setEnabled(!twoPlayers);
     const QString sideNote = twoPlayers ? tr("When two play, noughts move first; no side is chosen.") : QString();
     sideGroup_->setToolTip(sideNote);

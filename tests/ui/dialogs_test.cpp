@@ -33,6 +33,8 @@ private slots:
     void closingWithoutOkChangesNothing();
     void okAppliesAndTheNextOpeningShowsWhatIsInForce();
     void okWithUnchangedSettingsKeepsTheMatch();
+    void sideGroupShowsTheSideInForce_data();
+    void sideGroupShowsTheSideInForce();
     void badRoundNumbersAreExplainedAndChangeNothing_data();
     void badRoundNumbersAreExplainedAndChangeNothing();
     void resetGoesBackToTheGameAsFirstMade();
@@ -126,7 +128,7 @@ void DialogsTest::optionsDialogHasTheDesignedLook()
     QVERIFY2(!naturalHeight.contains(false), "a radio item is squeezed");
     QVERIFY(QStringList({"MS Sans Serif", "Microsoft Sans Serif", "Nimbus Sans", "DejaVu Sans"})
                 .contains(font));
-    QCOMPARE(checked, 0);  // nothing chosen on a first run
+    QCOMPARE(checked, 1);  // a first run: the side in force, noughts, and no match rule
 }
 
 void DialogsTest::closingWithoutOkChangesNothing_data()
@@ -153,16 +155,16 @@ void DialogsTest::closingWithoutOkChangesNothing()
     });
     QCOMPARE(mainWindow_->game().options(), game::Options{});
 
-    bool anyChecked = true;
+    QStringList checked;
     QString typed = "?";
     openOptions([&](QWidget& dialog) {
-        anyChecked = false;
         for (const QRadioButton* r : dialog.findChildren<QRadioButton*>())
-            anyChecked |= r->isChecked();
+            if (r->isChecked())
+                checked << r->text();
         typed = dialog.findChild<QLineEdit*>("roundsField")->text();
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
-    QVERIFY(!anyChecked);
+    QCOMPARE(checked, QStringList{"O"});
     QCOMPARE(typed, QString());
 }
 
@@ -207,6 +209,40 @@ void DialogsTest::okWithUnchangedSettingsKeepsTheMatch()
     openOptions([](QWidget& dialog) { QTest::keyClick(&dialog, Qt::Key_Return); });
     QCOMPARE(mainWindow_->state().board(1, 1), game::Mark::Nought);
     QVERIFY(mainWindow_->boardLocked());  // the reveal is still pending
+}
+
+void DialogsTest::sideGroupShowsTheSideInForce_data()
+{
+    QTest::addColumn<QStringList>("chosen");  // sides chosen with OK, one opening each
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("first run") << QStringList{} << "O";
+    QTest::newRow("noughts kept") << QStringList{"O"} << "O";
+    QTest::newRow("crosses") << QStringList{"X"} << "X";
+    QTest::newRow("crosses, then noughts") << QStringList{"X", "O"} << "O";
+}
+
+void DialogsTest::sideGroupShowsTheSideInForce()
+{
+    QFETCH(QStringList, chosen);
+    QFETCH(QString, shown);
+    for (const QString& side : chosen) {
+        openOptions([&](QWidget& dialog) {
+            for (QRadioButton* r : dialog.findChild<QGroupBox*>("sideGroup")->findChildren<QRadioButton*>())
+                if (r->text() == side)
+                    r->click();
+            QTest::keyClick(&dialog, Qt::Key_Return);
+        });
+    }
+    QStringList checked;
+    openOptions([&](QWidget& dialog) {
+        for (const QRadioButton* r : dialog.findChild<QGroupBox*>("sideGroup")->findChildren<QRadioButton*>())
+            if (r->isChecked())
+                checked << r->text();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    QCOMPARE(checked, QStringList{shown});
+    QCOMPARE(mainWindow_->game().options().playerMark,
+             shown == "X" ? game::Mark::Cross : game::Mark::Nought);
 }
 
 void DialogsTest::badRoundNumbersAreExplainedAndChangeNothing_data()
