@@ -45,6 +45,26 @@ void setColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour)
     widget.setPalette(palette);
 }
 
+void fixSurface(QWidget& widget, const QColor& background)
+{
+    // Disabled text halfway between black and the background: plainly
+    // greyed, and still readable (3.6:1 on the dialogs' green).
+    const QColor greyed = QColor::fromRgbF(background.redF() / 2, background.greenF() / 2,
+                                           background.blueF() / 2);
+    QPalette palette = widget.palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const QColor& written = group == QPalette::Disabled ? greyed : Black;
+        palette.setColor(group, QPalette::Window, background);
+        palette.setColor(group, QPalette::WindowText, written);
+        // Some styles draw group captions in the text colour; fields and
+        // radio marks draw it on the base colour.
+        palette.setColor(group, QPalette::Text, written);
+        palette.setColor(group, QPalette::Base, White);
+        palette.setColor(group, QPalette::PlaceholderText, greyed);
+    }
+    widget.setPalette(palette);
+}
+
 QPoint centredFramePosition(const QRect& area, const QSize& frameSize)
 {
     return {area.x() + (area.width() - frameSize.width()) / 2,

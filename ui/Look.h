@@ -33,6 +33,13 @@ QFont dialogFont();      // small sans for the options dialog
 // Sets a colour role for every state of the widget.
 void setColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour);
 
+// Gives a widget and its children a fixed background and, with it, every
+// text colour drawn on it, so that it reads the same under any desktop
+// palette, a dark one included: labels, radio texts and group captions in
+// black, greyed when disabled; fields and radio marks black on white. Push
+// buttons keep the desktop's colours, which read among themselves.
+void fixSurface(QWidget& widget, const QColor& background);
+
 // Gives a group the classic frame, its caption on the top line, and places
 // its radio buttons at their natural height below the caption.
 void placeRadios(QGroupBox& group);

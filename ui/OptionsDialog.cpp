@@ -51,7 +51,7 @@ OptionsDialog::OptionsDialog(QWidget* parent) : QDialog(parent)
     move(DesignPosition);
     setFont(look::dialogFont());
     setAutoFillBackground(true);
-    look::setColour(*this, QPalette::Window, look::MoneyGreen);
+    look::fixSurface(*this, look::MoneyGreen);
 
     sideGroup_ = radioGroup(this, "sideGroup", tr("Play as ... "),
                             {Wording::markGlyph(game::Mark::Cross),

@@ -22,7 +22,7 @@ PlayersDialog::PlayersDialog(QWidget* parent) : QDialog(parent)
     setFixedSize(248, 142);
     setFont(look::dialogFont());
     setAutoFillBackground(true);
-    look::setColour(*this, QPalette::Window, look::MoneyGreen);
+    look::fixSurface(*this, look::MoneyGreen);
 
     auto* group = new QGroupBox(tr("Opponent"), this);
     group->setObjectName("opponentGroup");

@@ -15,6 +15,8 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include <array>
+#include <cmath>
 #include <memory>
 
 using testing_support::ScriptedRandom;
@@ -40,6 +42,7 @@ private slots:
     void resetGoesBackToTheGameAsFirstMade();
     void twoPlayersDisableTheSideChoice();
     void playersDialogChangesTheOpponentOnlyOnOk();
+    void fixedColoursReadUnderADarkPalette();
 
 private:
     QAction& menuItem(const char* name) const { return *mainWindow_->findChild<QAction*>(name); }
@@ -346,6 +349,109 @@ void DialogsTest::playersDialogChangesTheOpponentOnlyOnOk()
     menuItem("players").trigger();
     QCOMPARE(mainWindow_->game().options().opponent, game::Opponent::PerfectComputer);
     QCOMPARE(score(), QString("Вы 0 : 0 Компьютер"));
+}
+
+namespace {
+
+// A dark desktop palette, as a dark colour scheme gives (light text on dark
+// grey), its own colours readable among themselves.
+QPalette darkPalette()
+{
+    QPalette dark;
+    const auto set = [&](QPalette::ColorRole role, QColor normal, QColor disabled) {
+        dark.setColor(QPalette::Active, role, normal);
+        dark.setColor(QPalette::Inactive, role, normal);
+        dark.setColor(QPalette::Disabled, role, disabled);
+    };
+    set(QPalette::Window, QColor(0x35, 0x35, 0x35), QColor(0x35, 0x35, 0x35));
+    set(QPalette::Button, QColor(0x35, 0x35, 0x35), QColor(0x35, 0x35, 0x35));
+    set(QPalette::Base, QColor(0x2a, 0x2a, 0x2a), QColor(0x35, 0x35, 0x35));
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        set(role, QColor(0xf0, 0xf0, 0xf0), QColor(0x90, 0x90, 0x90));
+    set(QPalette::PlaceholderText, QColor(0x90, 0x90, 0x90), QColor(0x70, 0x70, 0x70));
+    set(QPalette::Light, QColor(0x50, 0x50, 0x50), QColor(0x50, 0x50, 0x50));
+    set(QPalette::Dark, QColor(0x18, 0x18, 0x18), QColor(0x18, 0x18, 0x18));
+    set(QPalette::Highlight, QColor(0x2a, 0x82, 0xda), QColor(0x50, 0x50, 0x50));
+    set(QPalette::HighlightedText, Qt::white, QColor(0x90, 0x90, 0x90));
+    return dark;
+}
+
+// The contrast ratio of two colours as the web's accessibility guidelines
+// define it: 1 for equal colours up to 21 for black on white.
+double contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto linear = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Text colours of a window and its controls that do not read on the
+// background they are drawn on: 4.5:1 at least, 3:1 for disabled text.
+QStringList unreadableColours(const QWidget& window)
+{
+    QStringList problems;
+    QList<const QWidget*> widgets{&window};
+    for (const QWidget* child : window.findChildren<QWidget*>())
+        widgets << child;
+    const std::array pairs{std::pair{QPalette::WindowText, QPalette::Window},
+                           std::pair{QPalette::Text, QPalette::Window},
+                           std::pair{QPalette::Text, QPalette::Base},
+                           std::pair{QPalette::ButtonText, QPalette::Button}};
+    for (const QWidget* widget : widgets) {
+        for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            const double least = group == QPalette::Disabled ? 3.0 : 4.5;
+            for (const auto& [text, ground] : pairs) {
+                const QColor fore = widget->palette().color(group, text);
+                const QColor back = widget->palette().color(group, ground);
+                const auto name = [](auto value) {
+                    return QString::fromLatin1(QMetaEnum::fromType<decltype(value)>().valueToKey(value));
+                };
+                if (contrast(fore, back) < least)
+                    problems << QStringLiteral("%1 \"%2\", %3: %4 %5 on %6 %7, %8:1")
+                                    .arg(widget->metaObject()->className(), widget->objectName(),
+                                         name(group), name(text), fore.name(), name(ground), back.name())
+                                    .arg(contrast(fore, back), 0, 'f', 1);
+            }
+        }
+    }
+    return problems;
+}
+
+}  // namespace
+
+void DialogsTest::fixedColoursReadUnderADarkPalette()
+{
+    const QPalette desktop = QApplication::palette();
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(desktop); });
+    QApplication::setPalette(darkPalette());
+    cleanup();
+    init();  // the windows made under the dark palette, as at a start
+
+    QStringList problems;
+    openOptions([&](QWidget& dialog) {
+        problems << unreadableColours(dialog);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    whenModalOpens([&](QWidget& dialog) {
+        problems << unreadableColours(dialog);
+        dialog.findChildren<QRadioButton*>().at(2)->click();  // two players: the side greyed out
+        QTest::keyClick(&dialog, Qt::Key_Return);
+    });
+    menuItem("players").trigger();
+    bool sideGreyed = false;
+    openOptions([&](QWidget& dialog) {
+        sideGreyed = !dialog.findChild<QGroupBox*>("sideGroup")->isEnabled();
+        problems << unreadableColours(dialog);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    QVERIFY(sideGreyed);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
 }
 
 QTEST_MAIN(DialogsTest)
