@@ -1,6 +1,7 @@
 #include "Look.h"
 
 #include <QGroupBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStringList>
@@ -63,6 +64,12 @@ void fixSurface(QWidget& widget, const QColor& background)
         palette.setColor(group, QPalette::PlaceholderText, greyed);
     }
     widget.setPalette(palette);
+    // A widget under a style sheet (the radio groups) takes the desktop's
+    // palette rather than its parent's, so each child is given the colours
+    // too; push buttons keep the desktop's.
+    for (QWidget* child : widget.findChildren<QWidget*>())
+        if (!qobject_cast<QPushButton*>(child))
+            child->setPalette(palette);
 }
 
 QPoint centredFramePosition(const QRect& area, const QSize& frameSize)

@@ -33,7 +33,8 @@ QFont dialogFont();      // small sans for the options dialog
 // Sets a colour role for every state of the widget.
 void setColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour);
 
-// Gives a widget and its children a fixed background and, with it, every
+// Gives a widget and its children, once they are made, a fixed background
+// and, with it, every
 // text colour drawn on it, so that it reads the same under any desktop
 // palette, a dark one included: labels, radio texts and group captions in
 // black, greyed when disabled; fields and radio marks black on white. Push

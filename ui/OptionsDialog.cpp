@@ -51,7 +51,6 @@ OptionsDialog::OptionsDialog(QWidget* parent) : QDialog(parent)
     move(DesignPosition);
     setFont(look::dialogFont());
     setAutoFillBackground(true);
-    look::fixSurface(*this, look::MoneyGreen);
 
     sideGroup_ = radioGroup(this, "sideGroup", tr("Play as ... "),
                             {Wording::markGlyph(game::Mark::Cross),
@@ -88,6 +87,7 @@ OptionsDialog::OptionsDialog(QWidget* parent) : QDialog(parent)
     resetButton_->setToolTip(resetHint);
     resetButton_->setAccessibleDescription(resetHint);
     connect(resetButton_, &QPushButton::clicked, this, &OptionsDialog::showDefaults);
+    look::fixSurface(*this, look::MoneyGreen);
 }
 
 std::optional<game::Options> OptionsDialog::ask(const game::Options& inForce)

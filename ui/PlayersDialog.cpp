@@ -22,7 +22,6 @@ PlayersDialog::PlayersDialog(QWidget* parent) : QDialog(parent)
     setFixedSize(248, 142);
     setFont(look::dialogFont());
     setAutoFillBackground(true);
-    look::fixSurface(*this, look::MoneyGreen);
 
     auto* group = new QGroupBox(tr("Opponent"), this);
     group->setObjectName("opponentGroup");
@@ -42,6 +41,7 @@ PlayersDialog::PlayersDialog(QWidget* parent) : QDialog(parent)
     cancel->setObjectName("cancel");
     cancel->setGeometry(127, 108, 75, 25);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    look::fixSurface(*this, look::MoneyGreen);
 }
 
 std::optional<game::Opponent> PlayersDialog::ask(game::Opponent inForce)

@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QtTest>
 
 #include <array>
@@ -423,6 +425,52 @@ QStringList unreadableColours(const QWidget& window)
     return problems;
 }
 
+// The texts as drawn: in each radio's text and each group's caption, the ink
+// that stands out most from the colour most of the area has must read on it.
+// (A style sheet, for one, can cut a widget off from its parent's colours
+// whatever its palette says.)
+QStringList unreadableTexts(QWidget& window)
+{
+    const QImage image = window.grab().toImage();
+    const auto inkContrast = [&](const QRect& area) {
+        QHash<QRgb, int> counts;
+        const QRect inside = area & image.rect();
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                ++counts[image.pixel(x, y)];
+        QRgb ground = 0;
+        int most = 0;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            if (it.value() > most)
+                std::tie(ground, most) = std::pair{it.key(), it.value()};
+        double best = 1;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            best = std::max(best, contrast(QColor(it.key()), QColor(ground)));
+        return best;
+    };
+    QStringList problems;
+    const auto check = [&](const QWidget& widget, const QString& text, const QRect& area) {
+        const double least = widget.isEnabled() ? 4.5 : 3.0;
+        const QRect there(widget.mapTo(&window, area.topLeft()), area.size());
+        if (const double found = inkContrast(there); found < least)
+            problems << QStringLiteral("\"%1\" drawn at %2:1").arg(text).arg(found, 0, 'f', 1);
+    };
+    for (QRadioButton* radio : window.findChildren<QRadioButton*>()) {
+        QStyleOptionButton option;
+        option.initFrom(radio);
+        option.text = radio->text();
+        check(*radio, radio->text(),
+              radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio));
+    }
+    for (QGroupBox* group : window.findChildren<QGroupBox*>()) {
+        // The caption on the frame's top line, 8 pixels in.
+        const QFontMetrics metrics = group->fontMetrics();
+        check(*group, group->title(),
+              QRect(8, 0, metrics.horizontalAdvance(group->title()), metrics.height()));
+    }
+    return problems;
+}
+
 }  // namespace
 
 void DialogsTest::fixedColoursReadUnderADarkPalette()
@@ -435,11 +483,11 @@ void DialogsTest::fixedColoursReadUnderADarkPalette()
 
     QStringList problems;
     openOptions([&](QWidget& dialog) {
-        problems << unreadableColours(dialog);
+        problems << unreadableColours(dialog) << unreadableTexts(dialog);
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
     whenModalOpens([&](QWidget& dialog) {
-        problems << unreadableColours(dialog);
+        problems << unreadableColours(dialog) << unreadableTexts(dialog);
         dialog.findChildren<QRadioButton*>().at(2)->click();  // two players: the side greyed out
         QTest::keyClick(&dialog, Qt::Key_Return);
     });
@@ -447,7 +495,7 @@ void DialogsTest::fixedColoursReadUnderADarkPalette()
     bool sideGreyed = false;
     openOptions([&](QWidget& dialog) {
         sideGreyed = !dialog.findChild<QGroupBox*>("sideGroup")->isEnabled();
-        problems << unreadableColours(dialog);
+        problems << unreadableColours(dialog) << unreadableTexts(dialog);
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
     QVERIFY(sideGreyed);
