@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
 #include <QStringList>
 #include <QWidget>
 
@@ -88,7 +89,14 @@ void centreOnScreen(QWidget& window)
     window.move(centredFramePosition(screen->availableGeometry(), window.frameGeometry().size()));
 }
 
-// Places a group's radio buttons at their natural height, spread evenly
+void place(QWidget& widget, const QRect& designed)
+{
+    const QWidget* parent = widget.parentWidget();
+    widget.setGeometry(parent ? QStyle::visualRect(parent->layoutDirection(), parent->rect(), designed)
+                              : designed);
+}
+
+// Places a group's radio buttons at their natural size, spread evenly
 // below the caption. The small side group has just room for its two items
 // between the caption and the bottom edge, which a style's own margins would
 // squeeze; so they are placed by hand.
@@ -107,8 +115,10 @@ void placeRadios(QGroupBox& group)
     const int top = std::min(group.fontMetrics().ascent() + 2, group.height() - count * height);
     const int gap = (group.height() - 1 - top - count * height) / count;
     int y = top + std::max(0, gap) / 2;
+    // Each as wide as its text, so that nothing beside the group's items
+    // (the rounds field) lies over one, in either direction.
     for (QRadioButton* radio : radios) {
-        radio->setGeometry(8, y, group.width() - 16, height);
+        place(*radio, {8, y, std::min(radio->sizeHint().width(), group.width() - 16), height});
         y += height + std::max(0, gap);
     }
 }

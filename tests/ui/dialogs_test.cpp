@@ -45,6 +45,8 @@ private slots:
     void twoPlayersDisableTheSideChoice();
     void playersDialogChangesTheOpponentOnlyOnOk();
     void fixedColoursReadUnderADarkPalette();
+    void nothingOverlapsInEitherDirection_data();
+    void nothingOverlapsInEitherDirection();
 
 private:
     QAction& menuItem(const char* name) const { return *mainWindow_->findChild<QAction*>(name); }
@@ -500,6 +502,70 @@ void DialogsTest::fixedColoursReadUnderADarkPalette()
     });
     QVERIFY(sideGreyed);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+}
+
+namespace {
+
+// Controls of a dialog that lie over one another or outside it, or radio
+// items whose text is cut; the groups may hold controls beside their items.
+QStringList overlaps(QWidget& dialog)
+{
+    QStringList problems;
+    QList<QWidget*> controls;
+    for (QWidget* child : dialog.findChildren<QWidget*>())
+        if (qobject_cast<QAbstractButton*>(child) || qobject_cast<QLineEdit*>(child))
+            controls << child;
+    const auto where = [&](const QWidget* w) { return QRect(w->mapTo(&dialog, QPoint()), w->size()); };
+    const auto name = [](const QWidget* w) {
+        const auto* button = qobject_cast<const QAbstractButton*>(w);
+        return button ? button->text() : w->objectName();
+    };
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        const QWidget* control = controls.at(i);
+        if (!dialog.rect().contains(where(control)))
+            problems << name(control) + " sticks out of the dialog";
+        if (qobject_cast<const QRadioButton*>(control) && control->width() < control->sizeHint().width())
+            problems << name(control) + " is cut short";
+        for (qsizetype j = i + 1; j < controls.size(); ++j)
+            if (where(control).intersects(where(controls.at(j))))
+                problems << name(control) + " overlaps " + name(controls.at(j));
+    }
+    return problems;
+}
+
+}  // namespace
+
+void DialogsTest::nothingOverlapsInEitherDirection_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("left to right") << Qt::LeftToRight;
+    QTest::newRow("right to left (-reverse)") << Qt::RightToLeft;
+}
+
+void DialogsTest::nothingOverlapsInEitherDirection()
+{
+    QFETCH(Qt::LayoutDirection, direction);
+    const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    QGuiApplication::setLayoutDirection(direction);
+    cleanup();
+    init();  // the windows made in that direction, as at a start with -reverse
+
+    QStringList problems;
+    int fieldSide = 0;  // where the rounds field is: -1 left of the group's middle, 1 right
+    openOptions([&](QWidget& dialog) {
+        problems << overlaps(dialog);
+        const QRect rules = dialog.findChild<QGroupBox*>("ruleGroup")->geometry();
+        const QRect field = dialog.findChild<QLineEdit*>("roundsField")->geometry();
+        fieldSide = field.center().x() < rules.center().x() ? -1 : 1;
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    whenModalOpens([&](QWidget& dialog) {
+        problems << overlaps(dialog);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    menuItem("players").trigger();
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    QCOMPARE(fieldSide, direction == Qt::LeftToRight ? 1 : -1);  // beside the items' trailing end
 }
 
 QTEST_MAIN(DialogsTest)
