@@ -1,5 +1,7 @@
 #include "MainMenu.h"
 
+#include "Captions.h"
+
 #include <QAction>
 #include <QMainWindow>
 #include <QMenu>
@@ -41,7 +43,7 @@ MainMenu::MainMenu(QMainWindow& window) : QObject(&window), bar_(window.menuBar(
     gameMenu_ = menu("gameMenu", tr("Game"));
     newMatch_ = action(gameMenu_, "newMatch", tr("New"),
                        standardKeys(QKeySequence::New, Qt::CTRL | Qt::Key_N));
-    records_ = action(gameMenu_, "records", tr("Records"));
+    records_ = action(gameMenu_, "records", Captions::records());
     quit_ = action(gameMenu_, "quit", tr("Quit"),
                    standardKeys(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q));
     optionsMenu_ = menu("optionsMenu", tr("Options"));

@@ -55,7 +55,7 @@ private:
     {
         return dialog.findChild<QGroupBox*>(group)->findChildren<QRadioButton*>().at(index);
     }
-    // Opens "Настойки", lets `act` fill it in, and returns what was shown.
+    // Opens "Настройки", lets `act` fill it in, and returns what was shown.
     void openOptions(std::function<void(QWidget&)> act) { whenModalOpens(std::move(act));
         menuItem("settings").trigger(); }
 

@@ -173,7 +173,7 @@ void MainWindowTest::windowHasTheDesignedLayout()
     for (const QAction* item : mainWindow_->menuBar()->actions())
         menu << item->text();
     QCOMPARE(menu, QStringList({"Игра", "Опции", "Справка"}));
-    QCOMPARE(menuItem("settings").text(), QString("Настойки"));
+    QCOMPARE(menuItem("settings").text(), QString("Настройки"));
 }
 
 void MainWindowTest::windowAndMessagesOpenCentredOnTheScreen()
@@ -525,13 +525,24 @@ void MainWindowTest::recordsShowAndResetAfterConfirmation()
 
     // Reset, then think better of it: nothing is lost.
     QString shown;
+    QString caption;
+    QMessageBox::Icon recordsIcon = QMessageBox::Warning;
+    QMessageBox::Icon questionIcon = QMessageBox::NoIcon;
     whenModalOpens([&](QWidget& box) {
         shown = dynamic_cast<QMessageBox&>(box).text();
-        whenModalOpens([](QWidget& question) { QTest::keyClick(&question, Qt::Key_Escape); });
+        caption = box.windowTitle();
+        recordsIcon = dynamic_cast<QMessageBox&>(box).icon();
+        whenModalOpens([&](QWidget& question) {
+            questionIcon = dynamic_cast<QMessageBox&>(question).icon();
+            QTest::keyClick(&question, Qt::Key_Escape);
+        });
         QTest::mouseClick(buttonCaptioned(box, "Сбросить"), Qt::LeftButton);
     });
     menuItem("records").trigger();
     QVERIFY(shown.contains("Ваших побед:</td><td align=right>1<"));
+    QCOMPARE(caption, QString("Рекорды"));  // the box's own caption, as in the menu
+    QCOMPARE(recordsIcon, QMessageBox::NoIcon);
+    QCOMPARE(questionIcon, QMessageBox::Question);  // a box that asks shows so
     QCOMPARE(mainWindow_->game().records().playerWins, 1);
 
     whenModalOpens([&](QWidget& box) {
