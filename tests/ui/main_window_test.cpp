@@ -52,6 +52,7 @@ private slots:
     void winningLineIsRedWhileTheMessageIsOpen_data();
     void winningLineIsRedWhileTheMessageIsOpen();
     void lockedBoardLooksLikeAnUnlockedOne();
+    void marksSitInTheMiddleOfTheirSquares();
     void digitKeysPlaceTheMarkInKeypadLayout_data();
     void digitKeysPlaceTheMarkInKeypadLayout();
     void arrowsMoveTheFocusAndEnterOrSpacePlace_data();
@@ -303,6 +304,30 @@ void MainWindowTest::lockedBoardLooksLikeAnUnlockedOne()
     const QImage unlocked = boardView().grab().toImage();
 
     QCOMPARE(locked, unlocked);
+}
+
+void MainWindowTest::marksSitInTheMiddleOfTheirSquares()
+{
+    random_.add({{2, 2}});
+    QTest::mouseClick(&squareNamed("square11"), Qt::LeftButton);
+    tick();
+    for (const char* name : {"square11", "square22"}) {
+        SquareLabel& square = squareNamed(name);
+        QVERIFY(!square.text().isEmpty());
+        // The ink of the mark: every pixel clearly darker than the white square.
+        const QImage image = square.grab().toImage();
+        QRect ink;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 128)
+                    ink |= QRect(x, y, 1, 1);
+        QVERIFY2(ink.width() > 10 && ink.height() > 10, name);
+        const QPointF off = QRectF(ink).center() - QRectF(square.rect()).center();
+        QVERIFY2(std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1,
+                 qPrintable(QStringLiteral("%1 \"%2\": ink %3,%4 %5×%6 in a %7×%8 square")
+                                .arg(name, square.text()).arg(ink.x()).arg(ink.y())
+                                .arg(ink.width()).arg(ink.height()).arg(square.width()).arg(square.height())));
+    }
 }
 
 void MainWindowTest::digitKeysPlaceTheMarkInKeypadLayout_data()
