@@ -7,6 +7,7 @@
 #include "CommandLine.h"
 #include "Play.h"
 #include "Stores.h"
+#include "WaylandExit.h"
 
 #include <QApplication>
 
@@ -72,11 +73,12 @@ int main(int argc, char* argv[])
     const QtMessageHandler previous = qInstallMessageHandler(holdStartupMessage);
     QApplication app(argc, argv);
     releaseStartupMessages(previous);
+    ui::WaylandExit waylandExit;  // ends the process once all below is gone
 
     ui::setUpApplication(app);
     ui::installTranslations(ui::systemLanguage());
     ui::SettingsStore settings(ui::SettingsStore::standardPath());
     ui::RecordsStore records(ui::RecordsStore::standardPath());
     game::ClockRandom random;
-    return ui::play(random, settings, records);
+    return waylandExit.status(ui::play(random, settings, records));
 }

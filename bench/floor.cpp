@@ -49,7 +49,7 @@ int main(int argc, char* argv[])
     QMenuBar* bar = window.menuBar();
     addMenu(*bar, QStringLiteral("Игра"), {QStringLiteral("Новая"), QStringLiteral("Рекорды"),
                                            QStringLiteral("Выход")});
-    addMenu(*bar, QStringLiteral("Опции"), {QStringLiteral("Настойки"), QStringLiteral("Игроки")});
+    addMenu(*bar, QStringLiteral("Опции"), {QStringLiteral("Настройки"), QStringLiteral("Игроки")});
     addMenu(*bar, QStringLiteral("Справка"), {QStringLiteral("Об игре...")});
 
     window.layout()->setSizeConstraint(QLayout::SetFixedSize);

@@ -346,7 +346,7 @@ private:
     void tick();
     void trigger(const char* action);
     // A menu command for a roll of 900 or more out of 1000: "Новая" below
-    // `newMatchBelow`, then "Рекорды", "Настойки", "Игроки", "Об игре...".
+    // `newMatchBelow`, then "Рекорды", "Настройки", "Игроки", "Об игре...".
     void menuCommand(int roll, int newMatchBelow);
     void clickThroughWindow(Square square);
     // Ctrl+Z or Ctrl+H, by key, from the menu or straight to the window.

@@ -345,7 +345,7 @@ def open_about(display, process, window):
 
 
 def open_options(display, process, window):
-    """"Опции → Настойки": opens the first menu with a click near its left
+    """"Опции → Настройки": opens the first menu with a click near its left
     edge, steps right to the second menu and takes its first item."""
     x, y, _, _ = window_geometry(window)
     if not click(x + 12, y + 6):

@@ -36,7 +36,7 @@ install(CODE "
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME veltiro)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VERSION ${VELTIRO_PACKAGE_VERSION})
 set(CPACK_PACKAGE_VENDOR "Вельтиро developers")
 set(CPACK_PACKAGE_HOMEPAGE_URL ${VELTIRO_HOMEPAGE})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "noughts and crosses in Russian and English")
@@ -60,9 +60,13 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${VELTIRO_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The faces the board and the score line ask for (any font will do), and
-# Qt's own translations of its menus and buttons.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, fonts-urw-base35, qt6-translations-l10n")
+# The faces the board and the score line ask for and are tested with (any
+# font will do): Lato Black for the marks, URW Bookman for the score, DejaVu
+# for the rest; Qt's own translations of its menus and buttons; and Qt's
+# Wayland plugin, so that a Wayland desktop runs the game natively rather
+# than through XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "fonts-lato, fonts-dejavu-core, fonts-urw-base35, qt6-translations-l10n, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 

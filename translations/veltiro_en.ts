@@ -4,10 +4,6 @@
 <context>
     <name>Captions</name>
     <message>
-        <source>Veltiro (v.%1 beta)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Veltiro</source>
         <translation type="unfinished"></translation>
     </message>
@@ -19,6 +15,14 @@
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Veltiro (v.%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -28,10 +32,6 @@
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Records</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -4,10 +4,6 @@
 <context>
     <name>Captions</name>
     <message>
-        <source>Veltiro (v.%1 beta)</source>
-        <translation>Вельтиро (v.%1 beta)</translation>
-    </message>
-    <message>
         <source>Veltiro</source>
         <translation>Вельтиро</translation>
     </message>
@@ -18,6 +14,14 @@
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Veltiro (v.%1)</source>
+        <translation>Вельтиро (v.%1)</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Рекорды</translation>
     </message>
 </context>
 <context>
@@ -31,10 +35,6 @@
         <translation>Новая</translation>
     </message>
     <message>
-        <source>Records</source>
-        <translation>Рекорды</translation>
-    </message>
-    <message>
         <source>Quit</source>
         <translation>Выход</translation>
     </message>
@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>Settings</source>
-        <translation>Настойки</translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Players</source>

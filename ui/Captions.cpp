@@ -4,5 +4,5 @@
 
 QString Captions::mainWindowTitle()
 {
-    return tr("Veltiro (v.%1 beta)").arg(QLatin1String(veltiro::Version));
+    return tr("Veltiro (v.%1)").arg(QLatin1String(veltiro::Version));
 }

@@ -10,8 +10,11 @@ class Captions {
 public:
     // The game's name: the caption of every message box.
     static QString gameName() { return tr("Veltiro"); }
-    // The main window's caption, with the version from the build.
+    // The main window's caption, with the version from the build:
+    // "Вельтиро (v.0.8 beta)".
     static QString mainWindowTitle();
+    // "Рекорды": the menu item and the box it opens.
+    static QString records() { return tr("Records"); }
     static QString ok() { return tr("OK"); }
     static QString cancel() { return tr("Cancel"); }
 };

@@ -1,8 +1,10 @@
 #include "Look.h"
 
 #include <QGroupBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
 #include <QStringList>
 #include <QWidget>
 
@@ -45,6 +47,32 @@ void setColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour)
     widget.setPalette(palette);
 }
 
+void fixSurface(QWidget& widget, const QColor& background)
+{
+    // Disabled text halfway between black and the background: plainly
+    // greyed, and still readable (3.6:1 on the dialogs' green).
+    const QColor greyed = QColor::fromRgbF(background.redF() / 2, background.greenF() / 2,
+                                           background.blueF() / 2);
+    QPalette palette = widget.palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const QColor& written = group == QPalette::Disabled ? greyed : Black;
+        palette.setColor(group, QPalette::Window, background);
+        palette.setColor(group, QPalette::WindowText, written);
+        // Some styles draw group captions in the text colour; fields and
+        // radio marks draw it on the base colour.
+        palette.setColor(group, QPalette::Text, written);
+        palette.setColor(group, QPalette::Base, White);
+        palette.setColor(group, QPalette::PlaceholderText, greyed);
+    }
+    widget.setPalette(palette);
+    // A widget under a style sheet (the radio groups) takes the desktop's
+    // palette rather than its parent's, so each child is given the colours
+    // too; push buttons keep the desktop's.
+    for (QWidget* child : widget.findChildren<QWidget*>())
+        if (!qobject_cast<QPushButton*>(child))
+            child->setPalette(palette);
+}
+
 QPoint centredFramePosition(const QRect& area, const QSize& frameSize)
 {
     return {area.x() + (area.width() - frameSize.width()) / 2,
@@ -61,7 +89,14 @@ void centreOnScreen(QWidget& window)
     window.move(centredFramePosition(screen->availableGeometry(), window.frameGeometry().size()));
 }
 
-// Places a group's radio buttons at their natural height, spread evenly
+void place(QWidget& widget, const QRect& designed)
+{
+    const QWidget* parent = widget.parentWidget();
+    widget.setGeometry(parent ? QStyle::visualRect(parent->layoutDirection(), parent->rect(), designed)
+                              : designed);
+}
+
+// Places a group's radio buttons at their natural size, spread evenly
 // below the caption. The small side group has just room for its two items
 // between the caption and the bottom edge, which a style's own margins would
 // squeeze; so they are placed by hand.
@@ -80,8 +115,10 @@ void placeRadios(QGroupBox& group)
     const int top = std::min(group.fontMetrics().ascent() + 2, group.height() - count * height);
     const int gap = (group.height() - 1 - top - count * height) / count;
     int y = top + std::max(0, gap) / 2;
+    // Each as wide as its text, so that nothing beside the group's items
+    // (the rounds field) lies over one, in either direction.
     for (QRadioButton* radio : radios) {
-        radio->setGeometry(8, y, group.width() - 16, height);
+        place(*radio, {8, y, std::min(radio->sizeHint().width(), group.width() - 16), height});
         y += height + std::max(0, gap);
     }
 }

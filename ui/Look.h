@@ -33,8 +33,21 @@ QFont dialogFont();      // small sans for the options dialog
 // Sets a colour role for every state of the widget.
 void setColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour);
 
+// Gives a widget and its children, once they are made, a fixed background
+// and, with it, every
+// text colour drawn on it, so that it reads the same under any desktop
+// palette, a dark one included: labels, radio texts and group captions in
+// black, greyed when disabled; fields and radio marks black on white. Push
+// buttons keep the desktop's colours, which read among themselves.
+void fixSurface(QWidget& widget, const QColor& background);
+
+// Places a child widget at its designed left-to-right geometry inside its
+// parent, mirrored when the parent is laid out right to left (-reverse).
+void place(QWidget& widget, const QRect& designed);
+
 // Gives a group the classic frame, its caption on the top line, and places
-// its radio buttons at their natural height below the caption.
+// its radio buttons at their natural size below the caption, from the
+// group's leading edge (the right one when right to left).
 void placeRadios(QGroupBox& group);
 
 // Where a window whose frame is `frameSize` goes so that the frame sits in

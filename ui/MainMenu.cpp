@@ -1,5 +1,7 @@
 #include "MainMenu.h"
 
+#include "Captions.h"
+
 #include <QAction>
 #include <QMainWindow>
 #include <QMenu>
@@ -44,7 +46,7 @@ MainMenu::MainMenu(QMainWindow& window) : QObject(&window), bar_(window.menuBar(
     undo_ = action(gameMenu_, "undo", tr("Undo move"),
                    standardKeys(QKeySequence::Undo, Qt::CTRL | Qt::Key_Z));
     hint_ = action(gameMenu_, "hint", tr("Hint"), {QKeySequence(Qt::CTRL | Qt::Key_H)});
-    records_ = action(gameMenu_, "records", tr("Records"));
+    records_ = action(gameMenu_, "records", Captions::records());
     quit_ = action(gameMenu_, "quit", tr("Quit"),
                    standardKeys(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q));
     optionsMenu_ = menu("optionsMenu", tr("Options"));
@@ -54,10 +56,12 @@ MainMenu::MainMenu(QMainWindow& window) : QObject(&window), bar_(window.menuBar(
     about_ = action(helpMenu_, "about", tr("About..."),
                     standardKeys(QKeySequence::HelpContents, Qt::Key_F1));
 
-    // F10 opens the menu bar, as in other desktop programs.
+    // F10 opens the first menu, as in other desktop programs. The keyboard
+    // focus stays where it was: the open menu takes the keys while it is
+    // shown, and the menu bar gives the focus back to the board when its
+    // keyboard navigation ends (Escape, or a command chosen). Focusing the
+    // bar itself would leave the keys with it once the menu closes.
     auto* openMenu = new QShortcut(QKeySequence(Qt::Key_F10), &window);
-    connect(openMenu, &QShortcut::activated, this, [this] {
-        bar_->setFocus(Qt::ShortcutFocusReason);
-        bar_->setActiveAction(gameMenu_->menuAction());
-    });
+    connect(openMenu, &QShortcut::activated, this,
+            [this] { bar_->setActiveAction(gameMenu_->menuAction()); });
 }

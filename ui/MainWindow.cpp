@@ -130,7 +130,7 @@ void MainWindow::showRecords()
 {
     const QString reset = tr("Reset");
     const int chosen = messages::choose(this, Wording::records(game_.records()),
-                                        {Captions::ok(), reset}, 0, 0);
+                                        {Captions::ok(), reset}, 0, 0, Captions::records());
     if (chosen == 1 &&
         messages::confirm(this, tr("Reset all records? They cannot be brought back."), reset)) {
         game_.resetRecords();

@@ -28,7 +28,7 @@ public:
     explicit MainWindow(game::RandomSource& random, ui::SettingsStore* settings = nullptr,
                         ui::RecordsStore* records = nullptr, QWidget* parent = nullptr);
 
-    // The dialog that "Настойки" opens.
+    // The dialog that "Настройки" opens.
     void setOptionsDialog(OptionsDialog* dialog);
 
     const game::Game& game() const { return game_; }
@@ -39,7 +39,7 @@ public:
     void takeBackMove();     // "Отменить ход"
     void showHint();         // "Подсказка"
     void showRecords();      // "Рекорды"
-    void editSettings();     // "Настойки": the options dialog
+    void editSettings();     // "Настройки": the options dialog
     void chooseOpponent();   // "Игроки"
     void showAbout();        // "Об игре..."
 

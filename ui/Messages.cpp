@@ -11,8 +11,9 @@ namespace {
 
 class ScreenCentredBox final : public QMessageBox {
 public:
-    ScreenCentredBox(const QString& text, QWidget* parent)
-        : QMessageBox(QMessageBox::NoIcon, Captions::gameName(), text,
+    ScreenCentredBox(const QString& text, QWidget* parent, const QString& caption = QString(),
+                     QMessageBox::Icon icon = QMessageBox::NoIcon)
+        : QMessageBox(icon, caption.isEmpty() ? Captions::gameName() : caption, text,
                       QMessageBox::NoButton, parent)
     {
         setObjectName("message");
@@ -26,12 +27,9 @@ protected:
     }
 };
 
-}  // namespace
-
-int choose(QWidget* parent, const QString& text, const QStringList& buttons, int defaultButton,
-           int escapeButton)
+// Shows the box with `buttons` and returns the index of the one chosen.
+int ask(ScreenCentredBox& box, const QStringList& buttons, int defaultButton, int escapeButton)
 {
-    ScreenCentredBox box(text, parent);
     QList<QPushButton*> added;
     for (const QString& caption : buttons)
         added << box.addButton(caption, QMessageBox::AcceptRole);
@@ -41,6 +39,15 @@ int choose(QWidget* parent, const QString& text, const QStringList& buttons, int
     return static_cast<int>(added.indexOf(box.clickedButton()));
 }
 
+}  // namespace
+
+int choose(QWidget* parent, const QString& text, const QStringList& buttons, int defaultButton,
+           int escapeButton, const QString& caption)
+{
+    ScreenCentredBox box(text, parent, caption);
+    return ask(box, buttons, defaultButton, escapeButton);
+}
+
 void inform(QWidget* parent, const QString& text)
 {
     choose(parent, text, {Captions::ok()}, 0, 0);
@@ -48,7 +55,8 @@ void inform(QWidget* parent, const QString& text)
 
 bool confirm(QWidget* parent, const QString& text, const QString& yes)
 {
-    return choose(parent, text, {yes, Captions::cancel()}, 1, 1) == 0;
+    ScreenCentredBox box(text, parent, QString(), QMessageBox::Question);
+    return ask(box, {yes, Captions::cancel()}, 1, 1) == 0;
 }
 
 }  // namespace messages

@@ -23,7 +23,7 @@ QGroupBox* radioGroup(QWidget* parent, const char* name, const QString& caption,
 {
     auto* group = new QGroupBox(caption, parent);
     group->setObjectName(name);
-    group->setGeometry(geometry);
+    look::place(*group, geometry);
     for (const QString& item : items)
         new QRadioButton(item, group);
     return group;
@@ -51,7 +51,6 @@ OptionsDialog::OptionsDialog(QWidget* parent) : QDialog(parent)
     move(DesignPosition);
     setFont(look::dialogFont());
     setAutoFillBackground(true);
-    look::setColour(*this, QPalette::Window, look::MoneyGreen);
 
     sideGroup_ = radioGroup(this, "sideGroup", tr("Play as ... "),
                             {Wording::markGlyph(game::Mark::Cross),
@@ -63,31 +62,32 @@ OptionsDialog::OptionsDialog(QWidget* parent) : QDialog(parent)
     look::placeRadios(*sideGroup_);
     look::placeRadios(*ruleGroup_);
 
-    // Lies over the right-hand part of the rounds group, beside its items.
+    // Lies over the trailing part of the rounds group, beside its items.
     roundsField_ = new QLineEdit(this);
     roundsField_->setObjectName("roundsField");
-    roundsField_->setGeometry(288, 56, 57, 21);
+    look::place(*roundsField_, {288, 56, 57, 21});
     roundsField_->setAccessibleName(tr("Number of rounds"));
 
     okButton_ = new QPushButton(Captions::ok(), this);
     okButton_->setObjectName("ok");
-    okButton_->setGeometry(96, 120, 75, 25);
+    look::place(*okButton_, {96, 120, 75, 25});
     okButton_->setDefault(true);
     connect(okButton_, &QPushButton::clicked, this, &OptionsDialog::acceptIfValid);
 
     cancelButton_ = new QPushButton(Captions::cancel(), this);
     cancelButton_->setObjectName("cancel");
-    cancelButton_->setGeometry(176, 120, 75, 25);
+    look::place(*cancelButton_, {176, 120, 75, 25});
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 
     resetButton_ = new QPushButton(tr("Reset"), this);
     resetButton_->setObjectName("reset");
-    resetButton_->setGeometry(256, 120, 97, 25);
+    look::place(*resetButton_, {256, 120, 97, 25});
     resetButton_->setAutoDefault(false);  // Enter after a reset still means OK
     const QString resetHint = tr("Back to the game as it came: noughts and endless rounds");
     resetButton_->setToolTip(resetHint);
     resetButton_->setAccessibleDescription(resetHint);
     connect(resetButton_, &QPushButton::clicked, this, &OptionsDialog::showDefaults);
+    look::fixSurface(*this, look::MoneyGreen);
 }
 
 std::optional<game::Options> OptionsDialog::ask(const game::Options& inForce)
@@ -104,7 +104,7 @@ std::optional<game::Options> OptionsDialog::ask(const game::Options& inForce)
 void OptionsDialog::display(const game::Options& options)
 {
     const bool twoPlayers = options.opponent == game::Opponent::SecondPlayer;
-    check(*sideGroup_, options.playerMark == game::Mark::Cross ? 0 : -1);
+    check(*sideGroup_, options.playerMark == game::Mark::Cross ? 0 : 1);  // the side in force
     sideGroup_->setEnabled(!twoPlayers);
     const QString sideNote = twoPlayers ? tr("When two play, noughts move first; no side is chosen.") : QString();
     sideGroup_->setToolTip(sideNote);

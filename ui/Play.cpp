@@ -2,6 +2,7 @@
 
 #include "MainWindow.h"
 #include "OptionsDialog.h"
+#include "SessionEnd.h"
 #include "Stores.h"
 
 #include <QApplication>
@@ -10,6 +11,8 @@ namespace ui {
 
 int play(game::RandomSource& random, SettingsStore& settings, RecordsStore& records)
 {
+    // From here on a logout or Ctrl+C closes the windows, as the player would.
+    const SessionEnd sessionEnd;
     // On the stack: the window outlives every modal loop it opens, however
     // the program is ended.
     MainWindow window(random, &settings, &records);

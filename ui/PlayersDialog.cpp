@@ -22,11 +22,10 @@ PlayersDialog::PlayersDialog(QWidget* parent) : QDialog(parent)
     setFixedSize(248, 142);
     setFont(look::dialogFont());
     setAutoFillBackground(true);
-    look::setColour(*this, QPalette::Window, look::MoneyGreen);
 
     auto* group = new QGroupBox(tr("Opponent"), this);
     group->setObjectName("opponentGroup");
-    group->setGeometry(8, 8, 232, 92);
+    look::place(*group, {8, 8, 232, 92});
     const std::array names{tr("Computer"), tr("Flawless computer"), tr("Two players")};
     for (std::size_t i = 0; i < names.size(); ++i)
         choices_.at(i) = new QRadioButton(names.at(i), group);
@@ -34,14 +33,15 @@ PlayersDialog::PlayersDialog(QWidget* parent) : QDialog(parent)
 
     auto* ok = new QPushButton(Captions::ok(), this);
     ok->setObjectName("ok");
-    ok->setGeometry(46, 108, 75, 25);
+    look::place(*ok, {46, 108, 75, 25});
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* cancel = new QPushButton(Captions::cancel(), this);
     cancel->setObjectName("cancel");
-    cancel->setGeometry(127, 108, 75, 25);
+    look::place(*cancel, {127, 108, 75, 25});
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    look::fixSurface(*this, look::MoneyGreen);
 }
 
 std::optional<game::Opponent> PlayersDialog::ask(game::Opponent inForce)

@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cmath>
+
 SquareLabel::SquareLabel(int row, int col, QWidget* parent) : QLabel(parent), row_(row), col_(col)
 {
     setObjectName(QStringLiteral("square%1%2").arg(row).arg(col));
@@ -40,12 +42,24 @@ void SquareLabel::mouseReleaseEvent(QMouseEvent* event)
         emit clicked();
 }
 
-void SquareLabel::paintEvent(QPaintEvent* event)
+void SquareLabel::paintEvent(QPaintEvent* /*event*/)
 {
-    QLabel::paintEvent(event);
+    // The mark is centred by its glyph's real bounds: a font's line box
+    // (ascent over descent) would put "O" and "X" some pixels above the
+    // square's centre. The background is filled by the widget itself.
+    QPainter painter(this);
+    if (!text().isEmpty()) {
+        painter.setFont(font());
+        painter.setPen(palette().color(QPalette::WindowText));
+        const QRectF glyph = QFontMetricsF(font()).tightBoundingRect(text());
+        const qreal ratio = devicePixelRatioF();
+        const auto onPixel = [ratio](qreal v) { return std::round(v * ratio) / ratio; };
+        painter.drawText(QPointF(onPixel(width() / 2.0 - glyph.center().x()),
+                                 onPixel(height() / 2.0 - glyph.center().y())),
+                         text());
+    }
     if (!focusFrameShown_ || !hasFocus())
         return;
-    QPainter painter(this);
     QPen pen(look::FocusFrame);
     pen.setWidth(look::FocusFrameWidth);
     pen.setJoinStyle(Qt::MiterJoin);

@@ -1,6 +1,7 @@
 // A board square: a label that reports a click (a left-button press and
 // release on the same square), takes the keyboard focus, and draws a focus
-// frame while the player uses the keyboard. Its accessible name is its text
+// frame while the player uses the keyboard. It draws its mark centred by the
+// glyph's own bounds. Its accessible name is its text
 // ("X", "O" or empty); its description says where it is.
 #pragma once
 

@@ -13,8 +13,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QtTest>
 
+#include <array>
+#include <cmath>
 #include <memory>
 
 using testing_support::ScriptedRandom;
@@ -33,11 +37,16 @@ private slots:
     void closingWithoutOkChangesNothing();
     void okAppliesAndTheNextOpeningShowsWhatIsInForce();
     void okWithUnchangedSettingsKeepsTheMatch();
+    void sideGroupShowsTheSideInForce_data();
+    void sideGroupShowsTheSideInForce();
     void badRoundNumbersAreExplainedAndChangeNothing_data();
     void badRoundNumbersAreExplainedAndChangeNothing();
     void resetGoesBackToTheGameAsFirstMade();
     void twoPlayersDisableTheSideChoice();
     void playersDialogChangesTheOpponentOnlyOnOk();
+    void fixedColoursReadUnderADarkPalette();
+    void nothingOverlapsInEitherDirection_data();
+    void nothingOverlapsInEitherDirection();
 
 private:
     QAction& menuItem(const char* name) const { return *mainWindow_->findChild<QAction*>(name); }
@@ -46,7 +55,7 @@ private:
     {
         return dialog.findChild<QGroupBox*>(group)->findChildren<QRadioButton*>().at(index);
     }
-    // Opens "Настойки", lets `act` fill it in, and returns what was shown.
+    // Opens "Настройки", lets `act` fill it in, and returns what was shown.
     void openOptions(std::function<void(QWidget&)> act) { whenModalOpens(std::move(act));
         menuItem("settings").trigger(); }
 
@@ -126,7 +135,7 @@ void DialogsTest::optionsDialogHasTheDesignedLook()
     QVERIFY2(!naturalHeight.contains(false), "a radio item is squeezed");
     QVERIFY(QStringList({"MS Sans Serif", "Microsoft Sans Serif", "Nimbus Sans", "DejaVu Sans"})
                 .contains(font));
-    QCOMPARE(checked, 0);  // nothing chosen on a first run
+    QCOMPARE(checked, 1);  // a first run: the side in force, noughts, and no match rule
 }
 
 void DialogsTest::closingWithoutOkChangesNothing_data()
@@ -153,16 +162,16 @@ void DialogsTest::closingWithoutOkChangesNothing()
     });
     QCOMPARE(mainWindow_->game().options(), game::Options{});
 
-    bool anyChecked = true;
+    QStringList checked;
     QString typed = "?";
     openOptions([&](QWidget& dialog) {
-        anyChecked = false;
         for (const QRadioButton* r : dialog.findChildren<QRadioButton*>())
-            anyChecked |= r->isChecked();
+            if (r->isChecked())
+                checked << r->text();
         typed = dialog.findChild<QLineEdit*>("roundsField")->text();
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
-    QVERIFY(!anyChecked);
+    QCOMPARE(checked, QStringList{"O"});
     QCOMPARE(typed, QString());
 }
 
@@ -207,6 +216,40 @@ void DialogsTest::okWithUnchangedSettingsKeepsTheMatch()
     openOptions([](QWidget& dialog) { QTest::keyClick(&dialog, Qt::Key_Return); });
     QCOMPARE(mainWindow_->state().board(1, 1), game::Mark::Nought);
     QVERIFY(mainWindow_->boardLocked());  // the reveal is still pending
+}
+
+void DialogsTest::sideGroupShowsTheSideInForce_data()
+{
+    QTest::addColumn<QStringList>("chosen");  // sides chosen with OK, one opening each
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("first run") << QStringList{} << "O";
+    QTest::newRow("noughts kept") << QStringList{"O"} << "O";
+    QTest::newRow("crosses") << QStringList{"X"} << "X";
+    QTest::newRow("crosses, then noughts") << QStringList{"X", "O"} << "O";
+}
+
+void DialogsTest::sideGroupShowsTheSideInForce()
+{
+    QFETCH(QStringList, chosen);
+    QFETCH(QString, shown);
+    for (const QString& side : chosen) {
+        openOptions([&](QWidget& dialog) {
+            for (QRadioButton* r : dialog.findChild<QGroupBox*>("sideGroup")->findChildren<QRadioButton*>())
+                if (r->text() == side)
+                    r->click();
+            QTest::keyClick(&dialog, Qt::Key_Return);
+        });
+    }
+    QStringList checked;
+    openOptions([&](QWidget& dialog) {
+        for (const QRadioButton* r : dialog.findChild<QGroupBox*>("sideGroup")->findChildren<QRadioButton*>())
+            if (r->isChecked())
+                checked << r->text();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    QCOMPARE(checked, QStringList{shown});
+    QCOMPARE(mainWindow_->game().options().playerMark,
+             shown == "X" ? game::Mark::Cross : game::Mark::Nought);
 }
 
 void DialogsTest::badRoundNumbersAreExplainedAndChangeNothing_data()
@@ -310,6 +353,219 @@ void DialogsTest::playersDialogChangesTheOpponentOnlyOnOk()
     menuItem("players").trigger();
     QCOMPARE(mainWindow_->game().options().opponent, game::Opponent::PerfectComputer);
     QCOMPARE(score(), QString("Вы 0 : 0 Компьютер"));
+}
+
+namespace {
+
+// A dark desktop palette, as a dark colour scheme gives (light text on dark
+// grey), its own colours readable among themselves.
+QPalette darkPalette()
+{
+    QPalette dark;
+    const auto set = [&](QPalette::ColorRole role, QColor normal, QColor disabled) {
+        dark.setColor(QPalette::Active, role, normal);
+        dark.setColor(QPalette::Inactive, role, normal);
+        dark.setColor(QPalette::Disabled, role, disabled);
+    };
+    set(QPalette::Window, QColor(0x35, 0x35, 0x35), QColor(0x35, 0x35, 0x35));
+    set(QPalette::Button, QColor(0x35, 0x35, 0x35), QColor(0x35, 0x35, 0x35));
+    set(QPalette::Base, QColor(0x2a, 0x2a, 0x2a), QColor(0x35, 0x35, 0x35));
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        set(role, QColor(0xf0, 0xf0, 0xf0), QColor(0x90, 0x90, 0x90));
+    set(QPalette::PlaceholderText, QColor(0x90, 0x90, 0x90), QColor(0x70, 0x70, 0x70));
+    set(QPalette::Light, QColor(0x50, 0x50, 0x50), QColor(0x50, 0x50, 0x50));
+    set(QPalette::Dark, QColor(0x18, 0x18, 0x18), QColor(0x18, 0x18, 0x18));
+    set(QPalette::Highlight, QColor(0x2a, 0x82, 0xda), QColor(0x50, 0x50, 0x50));
+    set(QPalette::HighlightedText, Qt::white, QColor(0x90, 0x90, 0x90));
+    return dark;
+}
+
+// The contrast ratio of two colours as the web's accessibility guidelines
+// define it: 1 for equal colours up to 21 for black on white.
+double contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto linear = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Text colours of a window and its controls that do not read on the
+// background they are drawn on: 4.5:1 at least, 3:1 for disabled text.
+QStringList unreadableColours(const QWidget& window)
+{
+    QStringList problems;
+    QList<const QWidget*> widgets{&window};
+    for (const QWidget* child : window.findChildren<QWidget*>())
+        widgets << child;
+    const std::array pairs{std::pair{QPalette::WindowText, QPalette::Window},
+                           std::pair{QPalette::Text, QPalette::Window},
+                           std::pair{QPalette::Text, QPalette::Base},
+                           std::pair{QPalette::ButtonText, QPalette::Button}};
+    for (const QWidget* widget : widgets) {
+        for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            const double least = group == QPalette::Disabled ? 3.0 : 4.5;
+            for (const auto& [text, ground] : pairs) {
+                const QColor fore = widget->palette().color(group, text);
+                const QColor back = widget->palette().color(group, ground);
+                const auto name = [](auto value) {
+                    return QString::fromLatin1(QMetaEnum::fromType<decltype(value)>().valueToKey(value));
+                };
+                if (contrast(fore, back) < least)
+                    problems << QStringLiteral("%1 \"%2\", %3: %4 %5 on %6 %7, %8:1")
+                                    .arg(widget->metaObject()->className(), widget->objectName(),
+                                         name(group), name(text), fore.name(), name(ground), back.name())
+                                    .arg(contrast(fore, back), 0, 'f', 1);
+            }
+        }
+    }
+    return problems;
+}
+
+// The texts as drawn: in each radio's text and each group's caption, the ink
+// that stands out most from the colour most of the area has must read on it.
+// (A style sheet, for one, can cut a widget off from its parent's colours
+// whatever its palette says.)
+QStringList unreadableTexts(QWidget& window)
+{
+    const QImage image = window.grab().toImage();
+    const auto inkContrast = [&](const QRect& area) {
+        QHash<QRgb, int> counts;
+        const QRect inside = area & image.rect();
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                ++counts[image.pixel(x, y)];
+        QRgb ground = 0;
+        int most = 0;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            if (it.value() > most)
+                std::tie(ground, most) = std::pair{it.key(), it.value()};
+        double best = 1;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            best = std::max(best, contrast(QColor(it.key()), QColor(ground)));
+        return best;
+    };
+    QStringList problems;
+    const auto check = [&](const QWidget& widget, const QString& text, const QRect& area) {
+        const double least = widget.isEnabled() ? 4.5 : 3.0;
+        const QRect there(widget.mapTo(&window, area.topLeft()), area.size());
+        if (const double found = inkContrast(there); found < least)
+            problems << QStringLiteral("\"%1\" drawn at %2:1").arg(text).arg(found, 0, 'f', 1);
+    };
+    for (QRadioButton* radio : window.findChildren<QRadioButton*>()) {
+        QStyleOptionButton option;
+        option.initFrom(radio);
+        option.text = radio->text();
+        check(*radio, radio->text(),
+              radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio));
+    }
+    for (QGroupBox* group : window.findChildren<QGroupBox*>()) {
+        // The caption on the frame's top line, 8 pixels in.
+        const QFontMetrics metrics = group->fontMetrics();
+        check(*group, group->title(),
+              QRect(8, 0, metrics.horizontalAdvance(group->title()), metrics.height()));
+    }
+    return problems;
+}
+
+}  // namespace
+
+void DialogsTest::fixedColoursReadUnderADarkPalette()
+{
+    const QPalette desktop = QApplication::palette();
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(desktop); });
+    QApplication::setPalette(darkPalette());
+    cleanup();
+    init();  // the windows made under the dark palette, as at a start
+
+    QStringList problems;
+    openOptions([&](QWidget& dialog) {
+        problems << unreadableColours(dialog) << unreadableTexts(dialog);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    whenModalOpens([&](QWidget& dialog) {
+        problems << unreadableColours(dialog) << unreadableTexts(dialog);
+        dialog.findChildren<QRadioButton*>().at(2)->click();  // two players: the side greyed out
+        QTest::keyClick(&dialog, Qt::Key_Return);
+    });
+    menuItem("players").trigger();
+    bool sideGreyed = false;
+    openOptions([&](QWidget& dialog) {
+        sideGreyed = !dialog.findChild<QGroupBox*>("sideGroup")->isEnabled();
+        problems << unreadableColours(dialog) << unreadableTexts(dialog);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    QVERIFY(sideGreyed);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+}
+
+namespace {
+
+// Controls of a dialog that lie over one another or outside it, or radio
+// items whose text is cut; the groups may hold controls beside their items.
+QStringList overlaps(QWidget& dialog)
+{
+    QStringList problems;
+    QList<QWidget*> controls;
+    for (QWidget* child : dialog.findChildren<QWidget*>())
+        if (qobject_cast<QAbstractButton*>(child) || qobject_cast<QLineEdit*>(child))
+            controls << child;
+    const auto where = [&](const QWidget* w) { return QRect(w->mapTo(&dialog, QPoint()), w->size()); };
+    const auto name = [](const QWidget* w) {
+        const auto* button = qobject_cast<const QAbstractButton*>(w);
+        return button ? button->text() : w->objectName();
+    };
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        const QWidget* control = controls.at(i);
+        if (!dialog.rect().contains(where(control)))
+            problems << name(control) + " sticks out of the dialog";
+        if (qobject_cast<const QRadioButton*>(control) && control->width() < control->sizeHint().width())
+            problems << name(control) + " is cut short";
+        for (qsizetype j = i + 1; j < controls.size(); ++j)
+            if (where(control).intersects(where(controls.at(j))))
+                problems << name(control) + " overlaps " + name(controls.at(j));
+    }
+    return problems;
+}
+
+}  // namespace
+
+void DialogsTest::nothingOverlapsInEitherDirection_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("left to right") << Qt::LeftToRight;
+    QTest::newRow("right to left (-reverse)") << Qt::RightToLeft;
+}
+
+void DialogsTest::nothingOverlapsInEitherDirection()
+{
+    QFETCH(Qt::LayoutDirection, direction);
+    const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    QGuiApplication::setLayoutDirection(direction);
+    cleanup();
+    init();  // the windows made in that direction, as at a start with -reverse
+
+    QStringList problems;
+    int fieldSide = 0;  // where the rounds field is: -1 left of the group's middle, 1 right
+    openOptions([&](QWidget& dialog) {
+        problems << overlaps(dialog);
+        const QRect rules = dialog.findChild<QGroupBox*>("ruleGroup")->geometry();
+        const QRect field = dialog.findChild<QLineEdit*>("roundsField")->geometry();
+        fieldSide = field.center().x() < rules.center().x() ? -1 : 1;
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    whenModalOpens([&](QWidget& dialog) {
+        problems << overlaps(dialog);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    menuItem("players").trigger();
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    QCOMPARE(fieldSide, direction == Qt::LeftToRight ? 1 : -1);  // beside the items' trailing end
 }
 
 QTEST_MAIN(DialogsTest)

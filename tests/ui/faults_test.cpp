@@ -182,8 +182,10 @@ void FaultsTest::endingWithAWindowOpenIsClean_data()
     // How the program is ended: a window manager closes the open windows
     // top down, then the main window; the session ends (Qt closes every
     // window, in its own order); the main window is closed first and the
-    // player then answers what is still open; the application is told to quit.
-    const QStringList ends{"window manager", "session end", "main window first", "quit"};
+    // player then answers what is still open; the application is told to quit;
+    // the program is sent SIGTERM, as at a logout.
+    const QStringList ends{"window manager", "session end", "main window first", "quit",
+                           "SIGTERM"};
     for (const QString& open : opens)
         for (const QString& end : ends)
             QTest::newRow(qPrintable(open + ", " + end)) << open << end;
@@ -275,6 +277,8 @@ void FaultsTest::endingWithAWindowOpenIsClean()
             script.add([&] { answerTopModal(Qt::Key_Escape); });
     } else if (end == "quit") {
         script.add([] { QCoreApplication::quit(); });
+    } else if (end == "SIGTERM") {
+        script.add([] { std::raise(SIGTERM); });
     }
 
     script.start();

@@ -52,6 +52,7 @@ private slots:
     void winningLineIsRedWhileTheMessageIsOpen_data();
     void winningLineIsRedWhileTheMessageIsOpen();
     void lockedBoardLooksLikeAnUnlockedOne();
+    void marksSitInTheMiddleOfTheirSquares();
     void digitKeysPlaceTheMarkInKeypadLayout_data();
     void digitKeysPlaceTheMarkInKeypadLayout();
     void arrowsMoveTheFocusAndEnterOrSpacePlace_data();
@@ -65,6 +66,8 @@ private slots:
     void aboutNamesTheGameVersionRulesAndKeys();
     void recordsShowAndResetAfterConfirmation();
     void menuShowsTheShortcuts();
+    void keysReachTheBoardAfterTheMenuFromF10_data();
+    void keysReachTheBoardAfterTheMenuFromF10();
     void timerKeepsRunningWhileTheOptionsAreOpen();
     void twoPlayersAlternateWithoutDelayToTheEndOfAMatch();
     void perfectComputerAnswersAfterTheDelay();
@@ -86,6 +89,20 @@ private:
             QVERIFY(QTest::qWaitForWindowActive(mainWindow_.get()));
         }
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+    // Types a key as the window system delivers it: to the open menu, else to
+    // the focus widget of the active window. A modal that closed leaves no
+    // window, or its own hidden one, active here, so the test activates the
+    // main window as a window manager would.
+    void type(Qt::Key key) const
+    {
+        QWindow* active = QGuiApplication::focusWindow();
+        if (!active || !active->isVisible()) {
+            mainWindow_->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(mainWindow_.get()));
+            active = mainWindow_->windowHandle();
+        }
+        QTest::keyClick(active, key);
     }
     // The player wins column 1 with the computer's crosses kept off it.
     void playToColumnWin();
@@ -157,7 +174,7 @@ void MainWindowTest::windowHasTheDesignedLayout()
     for (const QAction* item : mainWindow_->menuBar()->actions())
         menu << item->text();
     QCOMPARE(menu, QStringList({"Игра", "Опции", "Справка"}));
-    QCOMPARE(menuItem("settings").text(), QString("Настойки"));
+    QCOMPARE(menuItem("settings").text(), QString("Настройки"));
 }
 
 void MainWindowTest::windowAndMessagesOpenCentredOnTheScreen()
@@ -287,6 +304,30 @@ void MainWindowTest::lockedBoardLooksLikeAnUnlockedOne()
     const QImage unlocked = boardView().grab().toImage();
 
     QCOMPARE(locked, unlocked);
+}
+
+void MainWindowTest::marksSitInTheMiddleOfTheirSquares()
+{
+    random_.add({{2, 2}});
+    QTest::mouseClick(&squareNamed("square11"), Qt::LeftButton);
+    tick();
+    for (const char* name : {"square11", "square22"}) {
+        SquareLabel& square = squareNamed(name);
+        QVERIFY(!square.text().isEmpty());
+        // The ink of the mark: every pixel clearly darker than the white square.
+        const QImage image = square.grab().toImage();
+        QRect ink;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 128)
+                    ink |= QRect(x, y, 1, 1);
+        QVERIFY2(ink.width() > 10 && ink.height() > 10, name);
+        const QPointF off = QRectF(ink).center() - QRectF(square.rect()).center();
+        QVERIFY2(std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1,
+                 qPrintable(QStringLiteral("%1 \"%2\": ink %3,%4 %5×%6 in a %7×%8 square")
+                                .arg(name, square.text()).arg(ink.x()).arg(ink.y())
+                                .arg(ink.width()).arg(ink.height()).arg(square.width()).arg(square.height())));
+    }
 }
 
 void MainWindowTest::digitKeysPlaceTheMarkInKeypadLayout_data()
@@ -509,13 +550,24 @@ void MainWindowTest::recordsShowAndResetAfterConfirmation()
 
     // Reset, then think better of it: nothing is lost.
     QString shown;
+    QString caption;
+    QMessageBox::Icon recordsIcon = QMessageBox::Warning;
+    QMessageBox::Icon questionIcon = QMessageBox::NoIcon;
     whenModalOpens([&](QWidget& box) {
         shown = dynamic_cast<QMessageBox&>(box).text();
-        whenModalOpens([](QWidget& question) { QTest::keyClick(&question, Qt::Key_Escape); });
+        caption = box.windowTitle();
+        recordsIcon = dynamic_cast<QMessageBox&>(box).icon();
+        whenModalOpens([&](QWidget& question) {
+            questionIcon = dynamic_cast<QMessageBox&>(question).icon();
+            QTest::keyClick(&question, Qt::Key_Escape);
+        });
         QTest::mouseClick(buttonCaptioned(box, "Сбросить"), Qt::LeftButton);
     });
     menuItem("records").trigger();
     QVERIFY(shown.contains("Ваших побед:</td><td align=right>1<"));
+    QCOMPARE(caption, QString("Рекорды"));  // the box's own caption, as in the menu
+    QCOMPARE(recordsIcon, QMessageBox::NoIcon);
+    QCOMPARE(questionIcon, QMessageBox::Question);  // a box that asks shows so
     QCOMPARE(mainWindow_->game().records().playerWins, 1);
 
     whenModalOpens([&](QWidget& box) {
@@ -533,6 +585,54 @@ void MainWindowTest::menuShowsTheShortcuts()
     QCOMPARE(menuItem("newMatch").shortcut().toString(), QString("Ctrl+N"));
     QCOMPARE(menuItem("quit").shortcut().toString(), QString("Ctrl+Q"));
     QCOMPARE(menuItem("about").shortcut().toString(), QString("F1"));
+}
+
+void MainWindowTest::keysReachTheBoardAfterTheMenuFromF10_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("opens");     // the window the menu item opens, if any
+    QTest::addColumn<int>("closeWith");     // the key that closes it
+    const int none = 0;
+    QTest::newRow("F10 Escape Escape") << QList<int>{Qt::Key_F10, Qt::Key_Escape, Qt::Key_Escape}
+                                       << QString() << none;
+    QTest::newRow("F10 Right Escape Escape")
+        << QList<int>{Qt::Key_F10, Qt::Key_Right, Qt::Key_Escape, Qt::Key_Escape} << QString() << none;
+    QTest::newRow("Игра → Новая") << QList<int>{Qt::Key_F10, Qt::Key_Down, Qt::Key_Return}
+                                  << QString() << none;
+    // Новая, then Подсказка (Отменить ход is disabled and skipped), then Рекорды.
+    QTest::newRow("Игра → Рекорды")
+        << QList<int>{Qt::Key_F10, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}
+        << "message" << int(Qt::Key_Return);
+    QTest::newRow("Опции → Настройки") << QList<int>{Qt::Key_F10, Qt::Key_Right, Qt::Key_Return}
+                                       << "optionsDialog" << int(Qt::Key_Escape);
+    QTest::newRow("Опции → Настройки, OK") << QList<int>{Qt::Key_F10, Qt::Key_Right, Qt::Key_Return}
+                                           << "optionsDialog" << int(Qt::Key_Return);
+    QTest::newRow("Опции → Игроки") << QList<int>{Qt::Key_F10, Qt::Key_Right, Qt::Key_Down, Qt::Key_Return}
+                                    << "playersDialog" << int(Qt::Key_Escape);
+    QTest::newRow("Справка → Об игре") << QList<int>{Qt::Key_F10, Qt::Key_Left, Qt::Key_Return}
+                                       << "message" << int(Qt::Key_Escape);
+}
+
+void MainWindowTest::keysReachTheBoardAfterTheMenuFromF10()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, opens);
+    QFETCH(int, closeWith);
+    QString opened;
+    if (!opens.isEmpty())
+        whenModalOpens([&](QWidget& modal) {
+            opened = modal.objectName();
+            QTest::keyClick(&modal, Qt::Key(closeWith));
+        });
+
+    for (const int key : keys)
+        type(Qt::Key(key));
+    QCOMPARE(opened, opens);
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    random_.add({{2, 2}});
+    type(Qt::Key_7);
+    QCOMPARE(squareNamed("square11").text(), QString("O"));
+    QCOMPARE(QApplication::focusWidget(), &squareNamed("square11"));
 }
 
 void MainWindowTest::timerKeepsRunningWhileTheOptionsAreOpen()
