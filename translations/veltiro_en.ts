@@ -19,6 +19,10 @@
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Veltiro, version %1, beta</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -256,6 +260,50 @@
     </message>
     <message>
         <source>Games between two players are not counted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nought</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cross</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, row %2, column %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You play noughts against the computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You play crosses against the computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You play noughts against the flawless computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You play crosses against the flawless computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two players, noughts first</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -19,6 +19,10 @@
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
+    <message>
+        <source>Veltiro, version %1, beta</source>
+        <translation>Вельтиро, версия %1, бета</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -257,6 +261,50 @@
     <message>
         <source>Games between two players are not counted.</source>
         <translation>Игры двух игроков в рекордах не учитываются.</translation>
+    </message>
+    <message>
+        <source>nought</source>
+        <translation>нолик</translation>
+    </message>
+    <message>
+        <source>cross</source>
+        <translation>крестик</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>пусто</translation>
+    </message>
+    <message>
+        <source>%1, row %2, column %3</source>
+        <translation>%1, ряд %2, столбец %3</translation>
+    </message>
+    <message>
+        <source>Draw. %1</source>
+        <translation>Ничья. %1</translation>
+    </message>
+    <message>
+        <source>New match</source>
+        <translation>Новый матч</translation>
+    </message>
+    <message>
+        <source>You play noughts against the computer</source>
+        <translation>Вы играете ноликами против компьютера</translation>
+    </message>
+    <message>
+        <source>You play crosses against the computer</source>
+        <translation>Вы играете крестиками против компьютера</translation>
+    </message>
+    <message>
+        <source>You play noughts against the flawless computer</source>
+        <translation>Вы играете ноликами против компьютера без ошибок</translation>
+    </message>
+    <message>
+        <source>You play crosses against the flawless computer</source>
+        <translation>Вы играете крестиками против компьютера без ошибок</translation>
+    </message>
+    <message>
+        <source>Two players, noughts first</source>
+        <translation>Два игрока, первыми ходят нолики</translation>
     </message>
 </context>
 </TS>

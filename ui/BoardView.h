@@ -28,6 +28,10 @@ public:
     void setLocked(bool locked) { locked_ = locked; }
     bool isLocked() const { return locked_; }
     bool focusFrameShown() const { return focusFrameShown_; }
+    // While a digit key's choice is handled: the square the key has just
+    // moved the focus to, or none when the focus was there already. A screen
+    // reader reads that square, its new mark included, as the focus arrives.
+    const SquareLabel* squareFocusedByKey() const { return focusedByKey_; }
 
     // The square a digit key stands for, or {0, 0} for other keys.
     static std::pair<int, int> squareOfDigit(int key);
@@ -47,4 +51,5 @@ private:
     std::array<SquareLabel*, 9> squares_{};
     bool locked_ = false;
     bool focusFrameShown_ = false;
+    const SquareLabel* focusedByKey_ = nullptr;
 };

@@ -12,6 +12,9 @@ public:
     static QString gameName() { return tr("Veltiro"); }
     // The main window's caption, with the version from the build.
     static QString mainWindowTitle();
+    // The caption as a screen reader says it, in the player's language
+    // throughout: "Вельтиро, версия 0.8, бета".
+    static QString mainWindowSpokenTitle();
     static QString ok() { return tr("OK"); }
     static QString cancel() { return tr("Cancel"); }
 };

@@ -7,6 +7,7 @@
 
 #include <QMainWindow>
 
+class Announcer;
 class BoardView;
 class MainMenu;
 class OptionsDialog;
@@ -52,6 +53,11 @@ private:
     void applyOptions(const game::Options& options);
     // Tells the player, one message each, what the stores could not do.
     void reportStoreProblems();
+    // Has a screen reader say `text` without moving the focus (Announcer.h).
+    void announce(const QString& text);
+    // Announces a mark placed on the board, unless the screen reader reads
+    // it anyway with the square the focus moves to.
+    void announceMark(game::Square square, game::Mark mark, game::Side by);
 
     // game::GameView
     void markPlaced(game::Square square, game::Mark mark, game::Side by) override;
@@ -68,6 +74,7 @@ private:
     QLabel* scoreLine_ = nullptr;
     QTimer* revealTimer_ = nullptr;
     MainMenu* menu_ = nullptr;
+    Announcer* announcer_ = nullptr;
 
     OptionsDialog* optionsDialog_ = nullptr;
     ui::SettingsStore* settings_;
