@@ -306,5 +306,13 @@
         <source>Two players, noughts first</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>crosses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>noughts</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -306,5 +306,13 @@
         <source>Two players, noughts first</source>
         <translation>Два игрока, первыми ходят нолики</translation>
     </message>
+    <message>
+        <source>crosses</source>
+        <translation>крестики</translation>
+    </message>
+    <message>
+        <source>noughts</source>
+        <translation>нолики</translation>
+    </message>
 </context>
 </TS>

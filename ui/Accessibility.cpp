@@ -54,17 +54,17 @@ public:
     }
 };
 
-class AnnouncerAccessible final : public QAccessibleWidget {
+class NotificationAccessible final : public QAccessibleWidget {
 public:
-    explicit AnnouncerAccessible(Announcer* announcer)
-        : QAccessibleWidget(announcer, QAccessible::Notification)
+    explicit NotificationAccessible(Notification* notification)
+        : QAccessibleWidget(notification, QAccessible::Notification)
     {
     }
 
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return static_cast<const Announcer*>(widget())->text();
+            return static_cast<const Notification*>(widget())->text();
         return QAccessibleWidget::text(t);
     }
 };
@@ -78,9 +78,9 @@ QAccessibleInterface* gameInterface(const QString& className, QObject* object)
     if (className == QLatin1String(ScoreLine::staticMetaObject.className()))
         if (auto* line = qobject_cast<ScoreLine*>(object))
             return new ScoreLineAccessible(line);
-    if (className == QLatin1String(Announcer::staticMetaObject.className()))
-        if (auto* announcer = qobject_cast<Announcer*>(object))
-            return new AnnouncerAccessible(announcer);
+    if (className == QLatin1String(Notification::staticMetaObject.className()))
+        if (auto* notification = qobject_cast<Notification*>(object))
+            return new NotificationAccessible(notification);
     return nullptr;
 }
 

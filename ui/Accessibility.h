@@ -4,7 +4,8 @@
 //   ("крестик", "нолик", "пусто"), described by its place ("Ряд 2, столбец
 //   3"), and pressed like a click; the glyph on screen stays "X" or "O";
 // - the score line (ScoreLine) is the window's status bar, named by its text;
-// - the announcer (Announcer) is a notification, named by its last words.
+// - an announcement (Notification, Announcer.h) is a notification, named by
+//   its words.
 // A screen reader speaks the name and description of a focused button, but
 // leaves out the description of a label, and never reads a status bar or a
 // notification that has another role.

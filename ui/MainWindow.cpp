@@ -211,6 +211,7 @@ void MainWindow::roundWon(const game::RoundWon& won)
     for (const game::Square s : won.line)
         look::setColour(square(s.row, s.col), QPalette::WindowText, look::Red);
     scoreLine_->setText(Wording::scoreLine(won.score));
+    announceMarkLeftUnread();  // the message takes the focus
     announce(Wording::scoreLine(won.score));
     announcer_->flush();  // before the message, which the screen reader reads next
     messages::inform(this, Wording::roundWon(won));
@@ -218,10 +219,7 @@ void MainWindow::roundWon(const game::RoundWon& won)
 
 void MainWindow::roundDrawn(const game::Score& score)
 {
-    // The board empties at once: a square a digit key just moved the focus
-    // to is read empty, so its mark is said here.
-    if (const SquareLabel* focused = board_->squareFocusedByKey())
-        announce(Wording::markName(focused->mark()));
+    announceMarkLeftUnread();  // the board empties at once
     announce(Wording::roundDrawn(score));
 }
 
@@ -279,4 +277,12 @@ void MainWindow::announceMark(game::Square at, game::Mark mark, game::Side by)
     // reader reads the square with its new mark then.
     if (board_->squareFocusedByKey() != &square(at.row, at.col))
         announce(Wording::markName(mark));
+}
+
+void MainWindow::announceMarkLeftUnread()
+{
+    // When the round ends with the move, the screen reader reads the square
+    // the focus moved to empty, or not at all behind a message.
+    if (const SquareLabel* focused = board_->squareFocusedByKey())
+        announce(Wording::markName(focused->mark()));
 }

@@ -58,6 +58,9 @@ private:
     // Announces a mark placed on the board, unless the screen reader reads
     // it anyway with the square the focus moves to.
     void announceMark(game::Square square, game::Mark mark, game::Side by);
+    // Announces the mark a digit key has just placed where it moved the
+    // focus, when the round ends at once and the square is not read with it.
+    void announceMarkLeftUnread();
 
     // game::GameView
     void markPlaced(game::Square square, game::Mark mark, game::Side by) override;

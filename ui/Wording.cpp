@@ -106,6 +106,11 @@ QString Wording::markName(game::Mark mark)
     return tr("empty");
 }
 
+QString Wording::marksName(game::Mark mark)
+{
+    return mark == game::Mark::Cross ? tr("crosses") : tr("noughts");
+}
+
 QString Wording::markAt(game::Square square, game::Mark mark)
 {
     return tr("%1, row %2, column %3").arg(markName(mark)).arg(square.row).arg(square.col);

@@ -37,6 +37,8 @@ public:
     // hears one thing after another, and a key press cuts speech short.
     // "крестик", "нолик", "пусто": a square's content in words.
     static QString markName(game::Mark mark);
+    // "крестики", "нолики": a side, named by its marks.
+    static QString marksName(game::Mark mark);
     // "крестик, ряд 2, столбец 3": a mark and where it appeared.
     static QString markAt(game::Square square, game::Mark mark);
     // "Ничья. Вы 1 : 1 Компьютер": a drawn round and the score.

@@ -51,14 +51,17 @@ private slots:
     void squaresAreButtonsNamedByTheirMarkAndDescribedByTheirPlace();
     void scoreLineIsTheStatusBarAndTheNotificationStaysOffTheBoard();
     void pressingASquareByItsActionPlacesTheMark();
+    void settingsNameTheSidesInWords();
     void ownMarkIsSaidUnlessTheFocusMovesOntoIt_data();
     void ownMarkIsSaidUnlessTheFocusMovesOntoIt();
     void drawIsSaidWithTheLastMarkAndTheScore_data();
     void drawIsSaidWithTheLastMarkAndTheScore();
+    void wonRoundSaysTheScoreBeforeTheMessage_data();
     void wonRoundSaysTheScoreBeforeTheMessage();
     void newMatchAndNewOpponentsAreSaid();
     void endOfAMatchIsFollowedByANewMatchOnceTheWindowIsBack();
     void announcementsWaitWhileTheWindowIsNotActive();
+    void aLateReaderStillFindsEachAnnouncementsWords();
     void englishGameSpeaksEnglish();
 
 private:
@@ -71,6 +74,11 @@ private:
         return *found;
     }
     Announcer& announcer() const { return *mainWindow_->findChild<Announcer*>(); }
+    // The notification shown last, as assistive technology sees it.
+    QAccessibleInterface& notification() const
+    {
+        return accessible(const_cast<Notification*>(&announcer().lastShown()));
+    }
     QAction& menuItem(const char* name) const { return *mainWindow_->findChild<QAction*>(name); }
     void tick() const { QMetaObject::invokeMethod(mainWindow_->findChild<QTimer*>("revealTimer"), "timeout"); }
     // Gives the activation back, as a window manager does after a modal
@@ -94,7 +102,7 @@ private:
         for (const QList<QVariant>& call : *spy_)
             texts << call.at(0).toString();
         spy_->clear();
-        const QString name = accessible(&announcer()).text(QAccessible::Name);
+        const QString name = notification().text(QAccessible::Name);
         if (!texts.isEmpty() && name != texts.back())
             texts << QStringLiteral("(the notification is named \"%1\")").arg(name);
         return texts;
@@ -146,7 +154,6 @@ void ScreenReaderTest::place(Way way, int row, int col)
         // Onto the square, or away from it, before the digit is pressed.
         square(way == Way::DigitOnFocus ? row : (row == 1 ? 3 : 1), col).setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(Qt::Key_0 + (3 - row) * 3 + col));
-        QCOMPARE(QApplication::focusWidget(), &square(row, col));
         return;
     }
 }
@@ -203,10 +210,13 @@ void ScreenReaderTest::scoreLineIsTheStatusBarAndTheNotificationStaysOffTheBoard
     QCOMPARE(accessible(scoreLine).role(), QAccessible::StatusBar);
     QCOMPARE(accessible(scoreLine).text(QAccessible::Name), QString("Вы 0 : 0 Компьютер"));
 
-    QAccessibleInterface& notification = accessible(&announcer());
-    QCOMPARE(notification.role(), QAccessible::Notification);
-    QVERIFY(!notification.state().focusable);
-    QVERIFY(announcer().size().isEmpty());  // nothing for the eye
+    const auto notifications = mainWindow_->findChildren<Notification*>();
+    QCOMPARE(notifications.size(), qsizetype(Announcer::Turns));
+    for (Notification* shown : notifications) {
+        QCOMPARE(accessible(shown).role(), QAccessible::Notification);
+        QVERIFY(!accessible(shown).state().focusable);
+        QVERIFY(shown->size().isEmpty());  // nothing for the eye
+    }
 
     // The board's focusable children are the nine squares alone: that is
     // how a screen reader's user, and the trial, find the board.
@@ -236,6 +246,22 @@ void ScreenReaderTest::pressingASquareByItsActionPlacesTheMark()
     QVERIFY(mainWindow_->boardLocked());
 }
 
+void ScreenReaderTest::settingsNameTheSidesInWords()
+{
+    QStringList names;
+    QStringList texts;
+    whenModalOpens([&](QWidget& dialog) {
+        for (QRadioButton* side : dialog.findChild<QGroupBox*>("sideGroup")->findChildren<QRadioButton*>()) {
+            names << accessible(side).text(QAccessible::Name);
+            texts << side->text();
+        }
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    menuItem("settings").trigger();
+    QCOMPARE(names, QStringList({"крестики", "нолики"}));
+    QCOMPARE(texts, QStringList({"X", "O"}));
+}
+
 void ScreenReaderTest::ownMarkIsSaidUnlessTheFocusMovesOntoIt_data()
 {
     QTest::addColumn<Way>("way");
@@ -254,11 +280,12 @@ void ScreenReaderTest::ownMarkIsSaidUnlessTheFocusMovesOntoIt()
 
     random_.add({{2, 2}});
     place(way, 3, 1);
+    QCOMPARE(QApplication::focusWidget(), &square(3, 1));  // a click takes the focus too
     QCOMPARE(heard(), said);
 
     tick();
     QCOMPARE(heard(), QStringList{"крестик, ряд 2, столбец 2"});
-    QCOMPARE(accessible(&announcer()).text(QAccessible::Name), QString("крестик, ряд 2, столбец 2"));
+    QCOMPARE(notification().text(QAccessible::Name), QString("крестик, ряд 2, столбец 2"));
     QCOMPARE(heard(), QStringList{});  // said once
 }
 
@@ -281,8 +308,17 @@ void ScreenReaderTest::drawIsSaidWithTheLastMarkAndTheScore()
     QCOMPARE(heard(), QStringList{"нолик. Ничья. Нолики 0 : 0 Крестики"});
 }
 
+void ScreenReaderTest::wonRoundSaysTheScoreBeforeTheMessage_data()
+{
+    QTest::addColumn<Way>("way");
+    QTest::newRow("click") << Way::Click;
+    // The message takes the focus before the screen reader reads the square.
+    QTest::newRow("digit moving the focus") << Way::DigitMovingFocus;
+}
+
 void ScreenReaderTest::wonRoundSaysTheScoreBeforeTheMessage()
 {
+    QFETCH(Way, way);
     random_.add({{2, 2}});
     QTest::mouseClick(&square(1, 1), Qt::LeftButton);
     tick();
@@ -305,7 +341,7 @@ void ScreenReaderTest::wonRoundSaysTheScoreBeforeTheMessage()
         message = dynamic_cast<QMessageBox&>(box).text();
         QTest::keyClick(&box, Qt::Key_Return);
     });
-    QTest::mouseClick(&square(3, 1), Qt::LeftButton);
+    place(way, 3, 1);
     QCOMPARE(beforeTheMessage, QStringList{"нолик. Вы 1 : 0 Компьютер"});
     QVERIFY(!saidWithTheMessageOpen);
     QCOMPARE(message, QString("Выиграли нолики"));
@@ -381,6 +417,23 @@ void ScreenReaderTest::announcementsWaitWhileTheWindowIsNotActive()
 
     reactivate();
     QCOMPARE(heard(), QStringList{"3. 4. 5. 6"});
+}
+
+void ScreenReaderTest::aLateReaderStillFindsEachAnnouncementsWords()
+{
+    // A screen reader reads a notification's name when it comes to the
+    // event, maybe after the next announcements: each keeps its own words
+    // for as many announcements as there are notifications.
+    QList<QAccessibleInterface*> shown;
+    for (std::size_t i = 0; i < Announcer::Turns; ++i) {
+        announcer().say(QString::number(i));
+        QCOMPARE(heard(), QStringList{QString::number(i)});
+        shown << &notification();
+    }
+    for (std::size_t i = 0; i < Announcer::Turns; ++i) {
+        QCOMPARE(shown.at(qsizetype(i))->text(QAccessible::Name), QString::number(i));
+        QVERIFY(!shown.at(qsizetype(i))->state().invisible);
+    }
 }
 
 void ScreenReaderTest::englishGameSpeaksEnglish()
