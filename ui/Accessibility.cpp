@@ -54,21 +54,6 @@ public:
     }
 };
 
-class NotificationAccessible final : public QAccessibleWidget {
-public:
-    explicit NotificationAccessible(Notification* notification)
-        : QAccessibleWidget(notification, QAccessible::Notification)
-    {
-    }
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name)
-            return static_cast<const Notification*>(widget())->text();
-        return QAccessibleWidget::text(t);
-    }
-};
-
 // Keyed on the class, so the role is there from the moment the widget is made.
 QAccessibleInterface* gameInterface(const QString& className, QObject* object)
 {
@@ -80,7 +65,7 @@ QAccessibleInterface* gameInterface(const QString& className, QObject* object)
             return new ScoreLineAccessible(line);
     if (className == QLatin1String(Notification::staticMetaObject.className()))
         if (auto* notification = qobject_cast<Notification*>(object))
-            return new NotificationAccessible(notification);
+            return new QAccessibleWidget(notification, QAccessible::Notification);
     return nullptr;
 }
 

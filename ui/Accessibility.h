@@ -4,8 +4,8 @@
 //   ("крестик", "нолик", "пусто"), described by its place ("Ряд 2, столбец
 //   3"), and pressed like a click; the glyph on screen stays "X" or "O";
 // - the score line (ScoreLine) is the window's status bar, named by its text;
-// - an announcement (Notification, Announcer.h) is a notification, named by
-//   its words.
+// - an announcement (Notification, Announcer.h) is a notification holding
+//   a label with its words.
 // A screen reader speaks the name and description of a focused button, but
 // leaves out the description of a label, and never reads a status bar or a
 // notification that has another role.

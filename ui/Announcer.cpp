@@ -3,17 +3,24 @@
 #include "Accessibility.h"
 
 #include <QEvent>
+#include <QLabel>
 
-Notification::Notification(QWidget* parent) : QWidget(parent)
+Notification::Notification(QWidget* parent) : QWidget(parent), words_(new QLabel(this))
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(0, 0, 0, 0);  // nothing to see
+    words_->setGeometry(0, 0, 0, 0);
+}
+
+QString Notification::text() const
+{
+    return words_->text();
 }
 
 void Notification::announce(const QString& text)
 {
-    text_ = text;
+    words_->setText(text);
     hide();
     show();  // the screen reader reads a notification as it is shown
 }

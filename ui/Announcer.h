@@ -22,19 +22,24 @@
 
 #include <array>
 
-// One announcement's words, for assistive technology only (Accessibility.h).
+class QLabel;
+
+// One announcement, for assistive technology only (Accessibility.h): a
+// notification holding a label with the words. Orca speaks the label's
+// words after "уведомление", shows them on a braille display and keeps them
+// among its recent notifications; a notification's own name it only speaks.
 class Notification final : public QWidget {
     Q_OBJECT
 
 public:
     explicit Notification(QWidget* parent);
 
-    QString text() const { return text_; }
+    QString text() const;
     // Shows the notification again with these words.
     void announce(const QString& text);
 
 private:
-    QString text_;
+    QLabel* words_;
 };
 
 class Announcer final : public QObject {

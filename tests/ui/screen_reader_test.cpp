@@ -79,6 +79,13 @@ private:
     {
         return accessible(const_cast<Notification*>(&announcer().lastShown()));
     }
+    // A notification's words: the name of the one label it holds.
+    static QString words(QAccessibleInterface& shown)
+    {
+        if (shown.childCount() != 1 || shown.child(0)->role() != QAccessible::StaticText)
+            return QStringLiteral("(no label)");
+        return shown.child(0)->text(QAccessible::Name);
+    }
     QAction& menuItem(const char* name) const { return *mainWindow_->findChild<QAction*>(name); }
     void tick() const { QMetaObject::invokeMethod(mainWindow_->findChild<QTimer*>("revealTimer"), "timeout"); }
     // Gives the activation back, as a window manager does after a modal
@@ -93,8 +100,8 @@ private:
         QVERIFY(mainWindow_->isActiveWindow());
     }
     // What was said since the last call: the announcements due at the end
-    // of this turn of the event loop are made first. The notification must
-    // be named by the last of them, or the list says what it was named.
+    // of this turn of the event loop are made first. The notification shown
+    // last must hold the last of them, or the list says what it held.
     QStringList heard()
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
@@ -102,9 +109,9 @@ private:
         for (const QList<QVariant>& call : *spy_)
             texts << call.at(0).toString();
         spy_->clear();
-        const QString name = notification().text(QAccessible::Name);
-        if (!texts.isEmpty() && name != texts.back())
-            texts << QStringLiteral("(the notification is named \"%1\")").arg(name);
+        const QString shown = words(notification());
+        if (!texts.isEmpty() && shown != texts.back())
+            texts << QStringLiteral("(the notification holds \"%1\")").arg(shown);
         return texts;
     }
     void place(Way way, int row, int col);
@@ -285,7 +292,7 @@ void ScreenReaderTest::ownMarkIsSaidUnlessTheFocusMovesOntoIt()
 
     tick();
     QCOMPARE(heard(), QStringList{"крестик, ряд 2, столбец 2"});
-    QCOMPARE(notification().text(QAccessible::Name), QString("крестик, ряд 2, столбец 2"));
+    QCOMPARE(words(notification()), QString("крестик, ряд 2, столбец 2"));
     QCOMPARE(heard(), QStringList{});  // said once
 }
 
@@ -431,7 +438,7 @@ void ScreenReaderTest::aLateReaderStillFindsEachAnnouncementsWords()
         shown << &notification();
     }
     for (std::size_t i = 0; i < Announcer::Turns; ++i) {
-        QCOMPARE(shown.at(qsizetype(i))->text(QAccessible::Name), QString::number(i));
+        QCOMPARE(words(*shown.at(qsizetype(i))), QString::number(i));
         QVERIFY(!shown.at(qsizetype(i))->state().invisible);
     }
 }
