@@ -23,6 +23,14 @@
         <source>Records</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Veltiro, version %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, beta</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -272,6 +280,62 @@
     </message>
     <message>
         <source>hint: row %1, column %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nought</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cross</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>crosses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>noughts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, row %2, column %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move taken back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You play noughts against the computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You play crosses against the computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You play noughts against the flawless computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You play crosses against the flawless computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two players, noughts first</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

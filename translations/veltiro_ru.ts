@@ -23,6 +23,14 @@
         <source>Records</source>
         <translation>Рекорды</translation>
     </message>
+    <message>
+        <source>Veltiro, version %1</source>
+        <translation>Вельтиро, версия %1</translation>
+    </message>
+    <message>
+        <source>, beta</source>
+        <translation>, бета</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -273,6 +281,62 @@
     <message>
         <source>hint: row %1, column %2</source>
         <translation>подсказка: ряд %1, столбец %2</translation>
+    </message>
+    <message>
+        <source>nought</source>
+        <translation>нолик</translation>
+    </message>
+    <message>
+        <source>cross</source>
+        <translation>крестик</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>пусто</translation>
+    </message>
+    <message>
+        <source>crosses</source>
+        <translation>крестики</translation>
+    </message>
+    <message>
+        <source>noughts</source>
+        <translation>нолики</translation>
+    </message>
+    <message>
+        <source>%1, row %2, column %3</source>
+        <translation>%1, ряд %2, столбец %3</translation>
+    </message>
+    <message>
+        <source>Draw. %1</source>
+        <translation>Ничья. %1</translation>
+    </message>
+    <message>
+        <source>New match</source>
+        <translation>Новый матч</translation>
+    </message>
+    <message>
+        <source>Move taken back</source>
+        <translation>Ход отменён</translation>
+    </message>
+    <message>
+        <source>You play noughts against the computer</source>
+        <translation>Вы играете ноликами против компьютера</translation>
+    </message>
+    <message>
+        <source>You play crosses against the computer</source>
+        <translation>Вы играете крестиками против компьютера</translation>
+    </message>
+    <message>
+        <source>You play noughts against the flawless computer</source>
+        <translation>Вы играете ноликами против компьютера без ошибок</translation>
+    </message>
+    <message>
+        <source>You play crosses against the flawless computer</source>
+        <translation>Вы играете крестиками против компьютера без ошибок</translation>
+    </message>
+    <message>
+        <source>Two players, noughts first</source>
+        <translation>Два игрока, первыми ходят нолики</translation>
     </message>
 </context>
 </TS>

@@ -1,7 +1,8 @@
 #include "BoardView.h"
 
-#include "SquareLabel.h"
+#include "Accessibility.h"
 #include "Look.h"
+#include "SquareLabel.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -21,6 +22,7 @@ std::size_t indexOf(int row, int col)
 
 BoardView::BoardView(QWidget* parent) : QFrame(parent)
 {
+    ui::installAccessibleInterfaces();  // before the squares are made
     setObjectName("board");
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
@@ -56,7 +58,7 @@ SquareLabel& BoardView::square(int row, int col) const
 void BoardView::clear()
 {
     for (SquareLabel* label : squares_)
-        label->setText({});
+        label->setMark(game::Mark::None);
     for (SquareLabel* label : squares_)
         look::setColour(*label, QPalette::WindowText, look::WindowText);
 }
@@ -107,8 +109,12 @@ void BoardView::keyPressEvent(QKeyEvent* event)
     const int key = event->key();
     if (const auto [row, col] = squareOfDigit(key); row != 0) {
         showFocusFrame(true);
-        square(row, col).setFocus(Qt::OtherFocusReason);
+        SquareLabel& chosen = square(row, col);
+        const bool focusMoves = !chosen.hasFocus();
+        chosen.setFocus(Qt::OtherFocusReason);
+        focusedByKey_ = focusMoves ? &chosen : nullptr;
         emit squareChosen(row, col);
+        focusedByKey_ = nullptr;
         return;
     }
     switch (key) {

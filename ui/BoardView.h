@@ -31,6 +31,10 @@ public:
     // Moves the keyboard focus to the square and shows the frame there, as
     // if the arrows had led to it (a hint points at a square this way).
     void frameSquare(int row, int col);
+    // While a digit key's choice is handled: the square the key has just
+    // moved the focus to, or none when the focus was there already. A screen
+    // reader reads that square, its new mark included, as the focus arrives.
+    const SquareLabel* squareFocusedByKey() const { return focusedByKey_; }
 
     // The square a digit key stands for, or {0, 0} for other keys.
     static std::pair<int, int> squareOfDigit(int key);
@@ -50,4 +54,5 @@ private:
     std::array<SquareLabel*, 9> squares_{};
     bool locked_ = false;
     bool focusFrameShown_ = false;
+    const SquareLabel* focusedByKey_ = nullptr;
 };

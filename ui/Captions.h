@@ -15,6 +15,9 @@ public:
     static QString mainWindowTitle();
     // "Рекорды": the menu item and the box it opens.
     static QString records() { return tr("Records"); }
+    // The caption as a screen reader says it, in the player's language
+    // throughout: "Вельтиро, версия 0.8, бета".
+    static QString mainWindowSpokenTitle();
     static QString ok() { return tr("OK"); }
     static QString cancel() { return tr("Cancel"); }
 };

@@ -1,5 +1,7 @@
 #include "MainWindow.h"
 
+#include "Accessibility.h"
+#include "Announcer.h"
 #include "BoardView.h"
 #include "Captions.h"
 #include "Look.h"
@@ -7,6 +9,7 @@
 #include "Messages.h"
 #include "OptionsDialog.h"
 #include "PlayersDialog.h"
+#include "ScoreLine.h"
 #include "SquareLabel.h"
 #include "Stores.h"
 #include "Wording.h"
@@ -32,7 +35,9 @@ MainWindow::MainWindow(game::RandomSource& random, ui::SettingsStore* settings,
                        ui::RecordsStore* records, QWidget* parent)
     : QMainWindow(parent), settings_(settings), records_(records), game_(*this, random)
 {
+    ui::installAccessibleInterfaces();  // before the widgets are made
     setWindowTitle(Captions::mainWindowTitle());
+    setAccessibleName(Captions::mainWindowSpokenTitle());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
 
@@ -42,12 +47,14 @@ MainWindow::MainWindow(game::RandomSource& random, ui::SettingsStore* settings,
     look::setColour(*client, QPalette::Window, look::Black);
     setCentralWidget(client);
 
-    scoreLine_ = new QLabel(client);
+    scoreLine_ = new ScoreLine(client);
     scoreLine_->setObjectName("scoreLine");
     scoreLine_->setGeometry(ScoreGeometry);
     scoreLine_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     scoreLine_->setFont(look::scoreFont());
     look::setColour(*scoreLine_, QPalette::WindowText, look::Green);
+
+    announcer_ = new Announcer(client);
 
     board_ = new BoardView(client);
     board_->setGeometry(BoardGeometry);
@@ -180,6 +187,7 @@ void MainWindow::applyOptions(const game::Options& options)
     updateCommands();
     if (!applied || !changed)
         return;
+    announce(Wording::opponents(options));
     if (settings_)
         settings_->save(options);
     reportStoreProblems();
@@ -224,9 +232,10 @@ SquareLabel& MainWindow::square(int row, int col) const
     return board_->square(row, col);
 }
 
-void MainWindow::markPlaced(game::Square at, game::Mark mark, game::Side /*by*/)
+void MainWindow::markPlaced(game::Square at, game::Mark mark, game::Side by)
 {
-    square(at.row, at.col).setText(Wording::markGlyph(mark));
+    square(at.row, at.col).setMark(mark);
+    announceMark(at, mark, by);
 }
 
 void MainWindow::roundWon(const game::RoundWon& won)
@@ -235,11 +244,16 @@ void MainWindow::roundWon(const game::RoundWon& won)
         look::setColour(square(s.row, s.col), QPalette::WindowText, look::Red);
     scoreLine_->setText(Wording::scoreLine(won.score));
     updateCommands();
+    announceMarkLeftUnread();  // the message takes the focus
+    announce(Wording::scoreLine(won.score));
+    announcer_->flush();  // before the message, which the screen reader reads next
     messages::inform(this, Wording::roundWon(won));
 }
 
-void MainWindow::roundDrawn(const game::Score& /*score*/)
+void MainWindow::roundDrawn(const game::Score& score)
 {
+    announceMarkLeftUnread();  // the board empties at once
+    announce(Wording::roundDrawn(score));
 }
 
 void MainWindow::boardCleared()
@@ -250,12 +264,14 @@ void MainWindow::boardCleared()
 void MainWindow::matchOver(const game::MatchOver& over)
 {
     updateCommands();
+    announcer_->flush();  // a drawn last round is heard before the result
     messages::inform(this, Wording::matchOver(over));
 }
 
 void MainWindow::matchStarted(const game::Score& score)
 {
     scoreLine_->setText(Wording::scoreLine(score));
+    announce(Wording::matchStarted());
 }
 
 void MainWindow::setBoardLocked(bool locked)
@@ -282,7 +298,8 @@ void MainWindow::recordsChanged(const game::Records& records)
 void MainWindow::marksTakenBack(const std::vector<game::TakenBack>& marks)
 {
     for (const game::TakenBack& taken : marks)
-        square(taken.square.row, taken.square.col).setText({});
+        square(taken.square.row, taken.square.col).setMark(game::Mark::None);
+    announce(Wording::movesTakenBack());
 }
 
 void MainWindow::hintGiven(game::Square at, game::Mark /*mark*/)
@@ -291,7 +308,28 @@ void MainWindow::hintGiven(game::Square at, game::Mark /*mark*/)
     announce(Wording::hint(at));
 }
 
-void MainWindow::announce(const QString& /*text*/)
+void MainWindow::announce(const QString& text)
 {
-    // The screen reader's announcer speaks it.
+    announcer_->say(text);
+}
+
+void MainWindow::announceMark(game::Square at, game::Mark mark, game::Side by)
+{
+    if (by == game::Side::Computer) {
+        announce(Wording::markAt(at, mark));
+        return;
+    }
+    // A person knows where they put their mark: the mark confirms the move.
+    // A digit key moves the focus onto the square it fills, and the screen
+    // reader reads the square with its new mark then.
+    if (board_->squareFocusedByKey() != &square(at.row, at.col))
+        announce(Wording::markName(mark));
+}
+
+void MainWindow::announceMarkLeftUnread()
+{
+    // When the round ends with the move, the screen reader reads the square
+    // the focus moved to empty, or not at all behind a message.
+    if (const SquareLabel* focused = board_->squareFocusedByKey())
+        announce(Wording::markName(focused->mark()));
 }

@@ -7,6 +7,7 @@
 
 #include <QMainWindow>
 
+class Announcer;
 class BoardView;
 class MainMenu;
 class OptionsDialog;
@@ -57,8 +58,14 @@ private:
     // Enables "Отменить ход" and "Подсказка" exactly when the game takes
     // them: after every input handed to the game, and before a message opens.
     void updateCommands();
-    // Says a text to a screen reader.
+    // Has a screen reader say `text` without moving the focus (Announcer.h).
     void announce(const QString& text);
+    // Announces a mark placed on the board, unless the screen reader reads
+    // it anyway with the square the focus moves to.
+    void announceMark(game::Square square, game::Mark mark, game::Side by);
+    // Announces the mark a digit key has just placed where it moved the
+    // focus, when the round ends at once and the square is not read with it.
+    void announceMarkLeftUnread();
 
     // game::GameView
     void markPlaced(game::Square square, game::Mark mark, game::Side by) override;
@@ -77,6 +84,7 @@ private:
     QLabel* scoreLine_ = nullptr;
     QTimer* revealTimer_ = nullptr;
     MainMenu* menu_ = nullptr;
+    Announcer* announcer_ = nullptr;
 
     OptionsDialog* optionsDialog_ = nullptr;
     ui::SettingsStore* settings_;

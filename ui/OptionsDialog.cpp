@@ -61,6 +61,10 @@ OptionsDialog::OptionsDialog(QWidget* parent) : QDialog(parent)
                             {112, 8, 241, 105});
     look::placeRadios(*sideGroup_);
     look::placeRadios(*ruleGroup_);
+    // A screen reader says the sides in words; the glyphs stay on screen.
+    const auto sides = sideGroup_->findChildren<QRadioButton*>();
+    sides.at(0)->setAccessibleName(Wording::marksName(game::Mark::Cross));
+    sides.at(1)->setAccessibleName(Wording::marksName(game::Mark::Nought));
 
     // Lies over the trailing part of the rounds group, beside its items.
     roundsField_ = new QLineEdit(this);

@@ -1,7 +1,8 @@
 #include "SquareLabel.h"
 
-#include "Wording.h"
+#include "Accessibility.h"
 #include "Look.h"
+#include "Wording.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -10,11 +11,15 @@
 
 SquareLabel::SquareLabel(int row, int col, QWidget* parent) : QLabel(parent), row_(row), col_(col)
 {
+    ui::installAccessibleInterfaces();
     setObjectName(QStringLiteral("square%1%2").arg(row).arg(col));
     setFocusPolicy(Qt::StrongFocus);
-    // The name stays Qt's own (the label's text), so a screen reader hears
-    // the mark and is told when it changes.
-    setAccessibleDescription(Wording::place({row, col}));
+}
+
+void SquareLabel::setMark(game::Mark mark)
+{
+    mark_ = mark;
+    setText(Wording::markGlyph(mark));  // also tells assistive technology of the new name
 }
 
 void SquareLabel::setFocusFrameShown(bool shown)

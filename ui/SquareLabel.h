@@ -1,9 +1,11 @@
 // A board square: a label that reports a click (a left-button press and
 // release on the same square), takes the keyboard focus, and draws a focus
-// frame while the player uses the keyboard. It draws its mark centred by the
-// glyph's own bounds. Its accessible name is its text
-// ("X", "O" or empty); its description says where it is.
+// frame while the player uses the keyboard. It draws its mark, "X" or "O",
+// centred by the glyph's own bounds; to assistive technology it is a button
+// named by its mark in words, described by its place (Accessibility.h).
 #pragma once
+
+#include "Board.h"
 
 #include <QLabel>
 
@@ -15,6 +17,9 @@ public:
 
     int row() const { return row_; }
     int col() const { return col_; }
+    game::Mark mark() const { return mark_; }
+    // Shows the mark's glyph, or nothing for none.
+    void setMark(game::Mark mark);
     // Draws the focus frame when the square has the focus.
     void setFocusFrameShown(bool shown);
 
@@ -32,6 +37,7 @@ protected:
 private:
     int row_;
     int col_;
+    game::Mark mark_ = game::Mark::None;
     bool pressed_ = false;
     bool focusFrameShown_ = false;
 };

@@ -107,3 +107,53 @@ QString Wording::recordsProblem(game::RecordsProblem problem)
     }
     return {};
 }
+
+QString Wording::markName(game::Mark mark)
+{
+    switch (mark) {
+    case game::Mark::Nought: return tr("nought");
+    case game::Mark::Cross: return tr("cross");
+    case game::Mark::None: break;
+    }
+    return tr("empty");
+}
+
+QString Wording::marksName(game::Mark mark)
+{
+    return mark == game::Mark::Cross ? tr("crosses") : tr("noughts");
+}
+
+QString Wording::markAt(game::Square square, game::Mark mark)
+{
+    return tr("%1, row %2, column %3").arg(markName(mark)).arg(square.row).arg(square.col);
+}
+
+QString Wording::roundDrawn(const game::Score& score)
+{
+    return tr("Draw. %1").arg(scoreLine(score));
+}
+
+QString Wording::matchStarted()
+{
+    return tr("New match");
+}
+
+QString Wording::movesTakenBack()
+{
+    return tr("Move taken back");
+}
+
+QString Wording::opponents(const game::Options& options)
+{
+    const bool noughts = options.playerMark == game::Mark::Nought;
+    switch (options.opponent) {
+    case game::Opponent::Computer:
+        return noughts ? tr("You play noughts against the computer")
+                       : tr("You play crosses against the computer");
+    case game::Opponent::PerfectComputer:
+        return noughts ? tr("You play noughts against the flawless computer")
+                       : tr("You play crosses against the flawless computer");
+    case game::Opponent::SecondPlayer: return tr("Two players, noughts first");
+    }
+    return {};
+}

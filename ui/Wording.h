@@ -35,6 +35,24 @@ public:
     // Why stored records cannot be true.
     static QString recordsProblem(game::RecordsProblem problem);
 
+    // What a screen reader says (ui/Announcer.h), kept short: a listener
+    // hears one thing after another, and a key press cuts speech short.
+    // "крестик", "нолик", "пусто": a square's content in words.
+    static QString markName(game::Mark mark);
+    // "крестики", "нолики": a side, named by its marks.
+    static QString marksName(game::Mark mark);
+    // "крестик, ряд 2, столбец 3": a mark and where it appeared.
+    static QString markAt(game::Square square, game::Mark mark);
+    // "Ничья. Вы 1 : 1 Компьютер": a drawn round and the score.
+    static QString roundDrawn(const game::Score& score);
+    // "Новый матч".
+    static QString matchStarted();
+    // "Ход отменён": an undo took marks back.
+    static QString movesTakenBack();
+    // "Вы играете ноликами против компьютера", "Два игрока, первыми ходят
+    // нолики": who plays whom under new options.
+    static QString opponents(const game::Options& options);
+
 private:
     // The records' note on rounds played with an undo or a hint.
     static QString assistedRounds();

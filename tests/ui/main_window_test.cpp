@@ -443,7 +443,7 @@ void MainWindowTest::screenReaderHearsMarksAndPlaces()
     QAccessibleInterface* topLeft = QAccessible::queryAccessibleInterface(&squareNamed("square11"));
     QAccessibleInterface* centre = QAccessible::queryAccessibleInterface(&squareNamed("square22"));
     QVERIFY(topLeft && centre);
-    QCOMPARE(topLeft->text(QAccessible::Name), QString());
+    QCOMPARE(topLeft->text(QAccessible::Name), QString("пусто"));
     QCOMPARE(topLeft->text(QAccessible::Description), QString("Ряд 1, столбец 1"));
     QCOMPARE(QAccessible::queryAccessibleInterface(&squareNamed("square23"))->text(QAccessible::Description),
              QString("Ряд 2, столбец 3"));
@@ -452,15 +452,17 @@ void MainWindowTest::screenReaderHearsMarksAndPlaces()
 
     random_.add({{2, 2}});
     QTest::mouseClick(&squareNamed("square11"), Qt::LeftButton);
-    QCOMPARE(topLeft->text(QAccessible::Name), QString("O"));
-    QCOMPARE(centre->text(QAccessible::Name), QString());  // not revealed yet
+    QCOMPARE(topLeft->text(QAccessible::Name), QString("нолик"));
+    QCOMPARE(centre->text(QAccessible::Name), QString("пусто"));  // not revealed yet
     QVERIFY(!topLeft->state().disabled);                  // locked, but not announced as unavailable
 
     tick();
-    QCOMPARE(centre->text(QAccessible::Name), QString("X"));
+    QCOMPARE(centre->text(QAccessible::Name), QString("крестик"));
+    QCOMPARE(squareNamed("square22").text(), QString("X"));  // the glyph stays
     // Qt's label tells a listening screen reader of a new text (a name-changed
-    // event) only while the name is its own, never set by hand. The offscreen
-    // platform has no accessibility bridge, so the event cannot be seen here.
+    // event) only while no name is set by hand; the words come from the
+    // square's accessible interface. The offscreen platform has no
+    // accessibility bridge, so the event cannot be seen here.
     for (const char* name : AllSquareNames)
         QVERIFY(squareNamed(name).accessibleName().isEmpty());
 
@@ -477,7 +479,7 @@ void MainWindowTest::screenReaderHearsMarksAndPlaces()
     testing_support::MessageAnswerer answerer;
     QTest::mouseClick(&squareNamed("square31"), Qt::LeftButton);
     QTRY_COMPARE(answerer.texts, QStringList{"Выиграли нолики"});
-    QCOMPARE(topLeft->text(QAccessible::Name), QString());
+    QCOMPARE(topLeft->text(QAccessible::Name), QString("пусто"));
     QCOMPARE(topLeft->text(QAccessible::Description), QString("Ряд 1, столбец 1"));
 }
 
