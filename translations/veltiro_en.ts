@@ -2,6 +2,199 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="en_US">
 <context>
+    <name>RecordsStore</name>
+    <message>
+        <source>The file cannot be read as a records file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file names no format.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The count «%1» is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The value «%2» of «%1» is not a whole number from 0 to %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In place of the records file «%1» there is %2. The game leaves it as it is and does not keep the records.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The records file «%1» cannot be read: %2. It stays as it is; the records of this game are not kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The records file «%1» was written by a newer version of the game. It stays as it is and will not be changed; the records of this game are not kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The records file «%1» is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It could not be set aside, so it stays as it is and the records are not kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It has been kept as «%1»; the records start anew.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It has been kept as «%1»; the records of this game take its place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The records could not be saved to «%1»: %2. The game goes on, but the records are not kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>The file cannot be read as a settings file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The value «%2» of «%1» is not one the game knows.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The value «%2» of «%1» is not a whole number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The value «%2» of «%1» does not go with rounds without end.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The value «%2» of «%1» is not a whole number from %3 to %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In place of the settings file «%1» there is %2. The game leaves it as it is, starts with the default settings and does not save them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file «%1» cannot be read: %2. It stays as it is; the game starts with the default settings and does not save them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file «%1» was written by a newer version of the game. It stays as it is and will not be changed; the game starts with the default settings and does not save them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file «%1» is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It could not be set aside, so it stays as it is and the settings are not saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It has been kept as «%1»; the game starts with the default settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It has been kept as «%1»; the settings chosen take its place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to «%1»: %2. The game goes on, but the settings are not kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StoredFileWords</name>
+    <message>
+        <source>a link to «%1», which does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>something other than a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the system could not read it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the system could not write it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the disk is full or the system is out of resources</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it could not be opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no permission for it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the system reported an error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no permission to read it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in place of its lock file «%1» there is %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another copy of the game kept it locked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no permission to write in the folder «%1»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its lock file «%1» could not be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder «%1» cannot be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 KiB, far more than the game ever writes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The format «%1» is unknown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Wording</name>
     <message>
         <source>The number of rounds is missing.</source>

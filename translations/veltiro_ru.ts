@@ -2,6 +2,199 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="en_US">
 <context>
+    <name>RecordsStore</name>
+    <message>
+        <source>The file cannot be read as a records file.</source>
+        <translation>Файл не читается как файл рекордов.</translation>
+    </message>
+    <message>
+        <source>The file names no format.</source>
+        <translation>В файле не указан формат.</translation>
+    </message>
+    <message>
+        <source>The count «%1» is missing.</source>
+        <translation>Нет счёта «%1».</translation>
+    </message>
+    <message>
+        <source>The value «%2» of «%1» is not a whole number from 0 to %3.</source>
+        <translation>Значение «%2» у «%1» — не целое число от 0 до %3.</translation>
+    </message>
+    <message>
+        <source>In place of the records file «%1» there is %2. The game leaves it as it is and does not keep the records.</source>
+        <translation>Вместо файла рекордов «%1» находится %2. Игра оставляет это как есть и не сохраняет рекорды.</translation>
+    </message>
+    <message>
+        <source>The records file «%1» cannot be read: %2. It stays as it is; the records of this game are not kept.</source>
+        <translation>Файл рекордов «%1» не удаётся прочитать: %2. Он останется как есть; рекорды этой игры не сохраняются.</translation>
+    </message>
+    <message>
+        <source>The records file «%1» was written by a newer version of the game. It stays as it is and will not be changed; the records of this game are not kept.</source>
+        <translation>Файл рекордов «%1» записан более новой версией игры. Он останется как есть и не будет изменён; рекорды этой игры не сохраняются.</translation>
+    </message>
+    <message>
+        <source>The records file «%1» is damaged.</source>
+        <translation>Файл рекордов «%1» повреждён.</translation>
+    </message>
+    <message>
+        <source>It could not be set aside, so it stays as it is and the records are not kept.</source>
+        <translation>Отложить его в сторону не удалось, поэтому он останется как есть, а рекорды не будут сохраняться.</translation>
+    </message>
+    <message>
+        <source>It has been kept as «%1»; the records start anew.</source>
+        <translation>Он сохранён как «%1»; рекорды начаты заново.</translation>
+    </message>
+    <message>
+        <source>It has been kept as «%1»; the records of this game take its place.</source>
+        <translation>Он сохранён как «%1»; на его место записаны рекорды этой игры.</translation>
+    </message>
+    <message>
+        <source>The records could not be saved to «%1»: %2. The game goes on, but the records are not kept.</source>
+        <translation>Не удалось сохранить рекорды в «%1»: %2. Игра продолжается, но рекорды не будут сохраняться.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>The file cannot be read as a settings file.</source>
+        <translation>Файл не читается как файл настроек.</translation>
+    </message>
+    <message>
+        <source>The value «%2» of «%1» is not one the game knows.</source>
+        <translation>Значение «%2» у «%1» игре неизвестно.</translation>
+    </message>
+    <message>
+        <source>The value «%2» of «%1» is not a whole number.</source>
+        <translation>Значение «%2» у «%1» — не целое число.</translation>
+    </message>
+    <message>
+        <source>The value «%2» of «%1» does not go with rounds without end.</source>
+        <translation>Значение «%2» у «%1» не подходит к раундам без конца.</translation>
+    </message>
+    <message>
+        <source>The value «%2» of «%1» is not a whole number from %3 to %4.</source>
+        <translation>Значение «%2» у «%1» — не целое число от %3 до %4.</translation>
+    </message>
+    <message>
+        <source>In place of the settings file «%1» there is %2. The game leaves it as it is, starts with the default settings and does not save them.</source>
+        <translation>Вместо файла настроек «%1» находится %2. Игра оставляет это как есть, начата с настройками по умолчанию и не сохраняет их.</translation>
+    </message>
+    <message>
+        <source>The settings file «%1» cannot be read: %2. It stays as it is; the game starts with the default settings and does not save them.</source>
+        <translation>Файл настроек «%1» не удаётся прочитать: %2. Он останется как есть; игра начата с настройками по умолчанию и не сохраняет их.</translation>
+    </message>
+    <message>
+        <source>The settings file «%1» was written by a newer version of the game. It stays as it is and will not be changed; the game starts with the default settings and does not save them.</source>
+        <translation>Файл настроек «%1» записан более новой версией игры. Он останется как есть и не будет изменён; игра начата с настройками по умолчанию и не сохраняет их.</translation>
+    </message>
+    <message>
+        <source>The settings file «%1» is damaged.</source>
+        <translation>Файл настроек «%1» повреждён.</translation>
+    </message>
+    <message>
+        <source>It could not be set aside, so it stays as it is and the settings are not saved.</source>
+        <translation>Отложить его в сторону не удалось, поэтому он останется как есть, а настройки не будут сохраняться.</translation>
+    </message>
+    <message>
+        <source>It has been kept as «%1»; the game starts with the default settings.</source>
+        <translation>Он сохранён как «%1»; игра начата с настройками по умолчанию.</translation>
+    </message>
+    <message>
+        <source>It has been kept as «%1»; the settings chosen take its place.</source>
+        <translation>Он сохранён как «%1»; на его место записаны выбранные настройки.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to «%1»: %2. The game goes on, but the settings are not kept.</source>
+        <translation>Не удалось сохранить настройки в «%1»: %2. Игра продолжается, но настройки не будут сохраняться.</translation>
+    </message>
+</context>
+<context>
+    <name>StoredFileWords</name>
+    <message>
+        <source>a link to «%1», which does not exist</source>
+        <translation>ссылка на несуществующий «%1»</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>папка</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>именованный канал</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>сокет</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>устройство</translation>
+    </message>
+    <message>
+        <source>something other than a file</source>
+        <translation>не обычный файл</translation>
+    </message>
+    <message>
+        <source>the system could not read it</source>
+        <translation>система не смогла его прочитать</translation>
+    </message>
+    <message>
+        <source>the system could not write it</source>
+        <translation>система не смогла его записать</translation>
+    </message>
+    <message>
+        <source>the disk is full or the system is out of resources</source>
+        <translation>диск заполнен или системе не хватает ресурсов</translation>
+    </message>
+    <message>
+        <source>it could not be opened</source>
+        <translation>его не удалось открыть</translation>
+    </message>
+    <message>
+        <source>there is no permission for it</source>
+        <translation>нет прав доступа к нему</translation>
+    </message>
+    <message>
+        <source>the system reported an error</source>
+        <translation>система сообщила об ошибке</translation>
+    </message>
+    <message>
+        <source>there is no permission to read it</source>
+        <translation>нет прав на его чтение</translation>
+    </message>
+    <message>
+        <source>in place of its lock file «%1» there is %2</source>
+        <translation>вместо его файла блокировки «%1» находится %2</translation>
+    </message>
+    <message>
+        <source>another copy of the game kept it locked</source>
+        <translation>другая копия игры слишком долго держит его занятым</translation>
+    </message>
+    <message>
+        <source>there is no permission to write in the folder «%1»</source>
+        <translation>нет прав на запись в папку «%1»</translation>
+    </message>
+    <message>
+        <source>its lock file «%1» could not be made</source>
+        <translation>не удалось создать его файл блокировки «%1»</translation>
+    </message>
+    <message>
+        <source>the folder «%1» cannot be made</source>
+        <translation>не удаётся создать папку «%1»</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Файл пуст.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 KiB, far more than the game ever writes.</source>
+        <translation>Файл больше %1 КиБ — игра никогда не пишет так много.</translation>
+    </message>
+    <message>
+        <source>The format «%1» is unknown.</source>
+        <translation>Формат «%1» неизвестен.</translation>
+    </message>
+</context>
+<context>
     <name>Wording</name>
     <message>
         <source>The number of rounds is missing.</source>

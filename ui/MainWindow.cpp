@@ -218,6 +218,8 @@ void MainWindow::keepRecords(const game::Records& records)
 {
     if (!records_)
         return;
-    records_->save(records);
+    // Other copies of the game may have added to the file: carry on from it.
+    if (records_->save(records))
+        game_.setRecords(records_->kept());
     reportStoreProblems();
 }
