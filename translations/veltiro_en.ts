@@ -2,6 +2,59 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="en_US">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: veltiro [-h | --help] [-v | --version] [Qt options]
+More: veltiro --help
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown option «%1»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the option «%1» needs a value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the option «%1» takes no value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the command line is wrong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an extra argument «%1»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: veltiro [options]
+
+Veltiro — noughts and crosses on a 3 × 3 board.
+
+Options:
+  -h, --help      show this help and exit
+  -v, --version   show the version of the game and exit
+
+Qt&apos;s standard options are accepted too, such as -platform NAME,
+-display DISPLAY, -style STYLE, -geometry WxH+X+Y, -reverse.
+
+More: man 6 veltiro
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the help could not be written out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the version could not be written out</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RecordsStore</name>
     <message>
         <source>The file cannot be read as a records file.</source>
@@ -104,6 +157,21 @@
     </message>
     <message>
         <source>The settings could not be saved to «%1»: %2. The game goes on, but the settings are not kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Start</name>
+    <message>
+        <source>Veltiro: cannot open a display. Start the game in a graphical session or under a virtual display: xvfb-run veltiro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veltiro: there is a Wayland display, but Qt&apos;s platform plugin for Wayland is not installed. Install the package qt6-wayland, or start the game in an X session.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veltiro: the game could not start: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,6 +2,73 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="en_US">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: veltiro [-h | --help] [-v | --version] [Qt options]
+More: veltiro --help
+</source>
+        <translation>Использование: veltiro [-h | --help] [-v | --version] [параметры Qt]
+Подробнее: veltiro --help
+</translation>
+    </message>
+    <message>
+        <source>unknown option «%1»</source>
+        <translation>неизвестный параметр «%1»</translation>
+    </message>
+    <message>
+        <source>the option «%1» needs a value</source>
+        <translation>после параметра «%1» нужно значение</translation>
+    </message>
+    <message>
+        <source>the option «%1» takes no value</source>
+        <translation>параметр «%1» не принимает значения</translation>
+    </message>
+    <message>
+        <source>the command line is wrong</source>
+        <translation>неверная командная строка</translation>
+    </message>
+    <message>
+        <source>an extra argument «%1»</source>
+        <translation>лишний аргумент «%1»</translation>
+    </message>
+    <message>
+        <source>Usage: veltiro [options]
+
+Veltiro — noughts and crosses on a 3 × 3 board.
+
+Options:
+  -h, --help      show this help and exit
+  -v, --version   show the version of the game and exit
+
+Qt&apos;s standard options are accepted too, such as -platform NAME,
+-display DISPLAY, -style STYLE, -geometry WxH+X+Y, -reverse.
+
+More: man 6 veltiro
+</source>
+        <translation>Использование: veltiro [параметры]
+
+Вельтиро — крестики-нолики на поле 3 × 3.
+
+Параметры:
+  -h, --help      показать эту справку и выйти
+  -v, --version   показать версию игры и выйти
+
+Принимаются и стандартные параметры Qt, например -platform ИМЯ,
+-display ДИСПЛЕЙ, -style СТИЛЬ, -geometry ШxВ+X+Y, -reverse.
+
+Подробнее: man 6 veltiro
+</translation>
+    </message>
+    <message>
+        <source>the help could not be written out</source>
+        <translation>не удалось вывести справку</translation>
+    </message>
+    <message>
+        <source>the version could not be written out</source>
+        <translation>не удалось вывести версию</translation>
+    </message>
+</context>
+<context>
     <name>RecordsStore</name>
     <message>
         <source>The file cannot be read as a records file.</source>
@@ -105,6 +172,21 @@
     <message>
         <source>The settings could not be saved to «%1»: %2. The game goes on, but the settings are not kept.</source>
         <translation>Не удалось сохранить настройки в «%1»: %2. Игра продолжается, но настройки не будут сохраняться.</translation>
+    </message>
+</context>
+<context>
+    <name>Start</name>
+    <message>
+        <source>Veltiro: cannot open a display. Start the game in a graphical session or under a virtual display: xvfb-run veltiro</source>
+        <translation>Вельтиро: не удалось открыть дисплей. Запустите игру в графическом сеансе или под виртуальным дисплеем: xvfb-run veltiro</translation>
+    </message>
+    <message>
+        <source>Veltiro: there is a Wayland display, but Qt&apos;s platform plugin for Wayland is not installed. Install the package qt6-wayland, or start the game in an X session.</source>
+        <translation>Вельтиро: есть дисплей Wayland, но модуль платформы Qt для Wayland не установлен. Установите пакет qt6-wayland или запустите игру в сеансе X.</translation>
+    </message>
+    <message>
+        <source>Veltiro: the game could not start: %1</source>
+        <translation>Вельтиро: не удалось запустить игру: %1</translation>
     </message>
 </context>
 <context>
