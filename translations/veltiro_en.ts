@@ -73,10 +73,6 @@ More: man 6 veltiro
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>In place of the records file «%1» there is %2. The game leaves it as it is and does not keep the records.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The records file «%1» cannot be read: %2. It stays as it is; the records of this game are not kept.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -104,6 +100,10 @@ More: man 6 veltiro
         <source>The records could not be saved to «%1»: %2. The game goes on, but the records are not kept.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>In place of the records file «%1» there is %2. It stays as it is; the records of this game are not kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -125,10 +125,6 @@ More: man 6 veltiro
     </message>
     <message>
         <source>The value «%2» of «%1» is not a whole number from %3 to %4.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>In place of the settings file «%1» there is %2. The game leaves it as it is, starts with the default settings and does not save them.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -157,6 +153,10 @@ More: man 6 veltiro
     </message>
     <message>
         <source>The settings could not be saved to «%1»: %2. The game goes on, but the settings are not kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In place of the settings file «%1» there is %2. It stays as it is; the game starts with the default settings and does not save them.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

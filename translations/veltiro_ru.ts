@@ -87,10 +87,6 @@ More: man 6 veltiro
         <translation>Значение «%2» у «%1» — не целое число от 0 до %3.</translation>
     </message>
     <message>
-        <source>In place of the records file «%1» there is %2. The game leaves it as it is and does not keep the records.</source>
-        <translation>Вместо файла рекордов «%1» находится %2. Игра оставляет это как есть и не сохраняет рекорды.</translation>
-    </message>
-    <message>
         <source>The records file «%1» cannot be read: %2. It stays as it is; the records of this game are not kept.</source>
         <translation>Файл рекордов «%1» не удаётся прочитать: %2. Он останется как есть; рекорды этой игры не сохраняются.</translation>
     </message>
@@ -118,6 +114,10 @@ More: man 6 veltiro
         <source>The records could not be saved to «%1»: %2. The game goes on, but the records are not kept.</source>
         <translation>Не удалось сохранить рекорды в «%1»: %2. Игра продолжается, но рекорды не будут сохраняться.</translation>
     </message>
+    <message>
+        <source>In place of the records file «%1» there is %2. It stays as it is; the records of this game are not kept.</source>
+        <translation>Вместо файла рекордов «%1» находится %2. Это останется как есть; рекорды этой игры не сохраняются.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -142,16 +142,12 @@ More: man 6 veltiro
         <translation>Значение «%2» у «%1» — не целое число от %3 до %4.</translation>
     </message>
     <message>
-        <source>In place of the settings file «%1» there is %2. The game leaves it as it is, starts with the default settings and does not save them.</source>
-        <translation>Вместо файла настроек «%1» находится %2. Игра оставляет это как есть, начата с настройками по умолчанию и не сохраняет их.</translation>
-    </message>
-    <message>
         <source>The settings file «%1» cannot be read: %2. It stays as it is; the game starts with the default settings and does not save them.</source>
-        <translation>Файл настроек «%1» не удаётся прочитать: %2. Он останется как есть; игра начата с настройками по умолчанию и не сохраняет их.</translation>
+        <translation>Файл настроек «%1» не удаётся прочитать: %2. Он останется как есть; игра начата с настройками по умолчанию, и они не сохраняются.</translation>
     </message>
     <message>
         <source>The settings file «%1» was written by a newer version of the game. It stays as it is and will not be changed; the game starts with the default settings and does not save them.</source>
-        <translation>Файл настроек «%1» записан более новой версией игры. Он останется как есть и не будет изменён; игра начата с настройками по умолчанию и не сохраняет их.</translation>
+        <translation>Файл настроек «%1» записан более новой версией игры. Он останется как есть и не будет изменён; игра начата с настройками по умолчанию, и они не сохраняются.</translation>
     </message>
     <message>
         <source>The settings file «%1» is damaged.</source>
@@ -172,6 +168,10 @@ More: man 6 veltiro
     <message>
         <source>The settings could not be saved to «%1»: %2. The game goes on, but the settings are not kept.</source>
         <translation>Не удалось сохранить настройки в «%1»: %2. Игра продолжается, но настройки не будут сохраняться.</translation>
+    </message>
+    <message>
+        <source>In place of the settings file «%1» there is %2. It stays as it is; the game starts with the default settings and does not save them.</source>
+        <translation>Вместо файла настроек «%1» находится %2. Это останется как есть; игра начата с настройками по умолчанию, и они не сохраняются.</translation>
     </message>
 </context>
 <context>

@@ -118,8 +118,8 @@ RecordsStore::Found RecordsStore::examine(When when)
     case StoredFile::State::Missing:
         return {Found::Kind::Nothing, {}, {}};
     case StoredFile::State::NotAFile:
-        refuse(tr("In place of the records file «%1» there is %2. The game leaves it as it is "
-                  "and does not keep the records.")
+        refuse(tr("In place of the records file «%1» there is %2. It stays as it is; the records "
+                  "of this game are not kept.")
                    .arg(native(path_), file.why));
         return {Found::Kind::Refused, {}, {}};
     case StoredFile::State::Unreadable:

@@ -152,7 +152,7 @@ SettingsStore::Found SettingsStore::examine(When when)
     case StoredFile::State::Missing:
         return {};
     case StoredFile::State::NotAFile:
-        refuse(tr("In place of the settings file «%1» there is %2. The game leaves it as it is, "
+        refuse(tr("In place of the settings file «%1» there is %2. It stays as it is; the game "
                   "starts with the default settings and does not save them.")
                    .arg(native(path_), file.why));
         return {Found::Kind::Refused, {}};

@@ -369,8 +369,8 @@ void StoresTest::keptRecordsFiles_data()
     QTest::addColumn<bool>("written");
 
     const QString leftAlone = "Он останется как есть; рекорды этой игры не сохраняются.";
-    const QString notAFile = "Вместо файла рекордов «%1» находится %4. Игра оставляет это как "
-                             "есть и не сохраняет рекорды.";
+    const QString notAFile = "Вместо файла рекордов «%1» находится %4. Это останется как есть; "
+                             "рекорды этой игры не сохраняются.";
     QTest::newRow("newer version")
         << "file" << QByteArray(R"({"format": 2, "roundsPlayed": 9, "wins": {"total": 9}})")
         << game::Records{}
@@ -469,14 +469,14 @@ void StoresTest::keptSettingsFiles_data()
     QTest::addColumn<bool>("setAside");
     QTest::addColumn<bool>("written");
 
-    const QString leftAlone = "Он останется как есть; игра начата с настройками по умолчанию и не "
-                              "сохраняет их.";
-    const QString notAFile = "Вместо файла настроек «%1» находится %4. Игра оставляет это как "
-                             "есть, начата с настройками по умолчанию и не сохраняет их.";
+    const QString leftAlone = "Он останется как есть; игра начата с настройками по умолчанию, и "
+                              "они не сохраняются.";
+    const QString notAFile = "Вместо файла настроек «%1» находится %4. Это останется как есть; "
+                             "игра начата с настройками по умолчанию, и они не сохраняются.";
     QTest::newRow("newer version")
         << "file" << QByteArray("[General]\nformat=2\nside=X\ncolours=dark\n") << game::Options{}
         << "Файл настроек «%1» записан более новой версией игры. Он останется как есть и не будет "
-           "изменён; игра начата с настройками по умолчанию и не сохраняет их."
+           "изменён; игра начата с настройками по умолчанию, и они не сохраняются."
         << false << false;
     // A missing key takes its default; the rest, unknown keys too, is kept.
     QTest::newRow("missing keys")
