@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QVariant>
 
 #include <array>
@@ -142,7 +143,10 @@ SettingsStore::SettingsStore(QString path) : path_(std::move(path))
 
 QString SettingsStore::standardPath()
 {
-    return QSettings().fileName();
+    // Where QSettings keeps them, named without opening them: QSettings()
+    // reads its files at once, and a pipe in their place would block it.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + '/' +
+           QCoreApplication::organizationName() + '/' + QCoreApplication::applicationName() + ".conf";
 }
 
 SettingsStore::Found SettingsStore::examine(When when)

@@ -12,13 +12,18 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QSettings>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <climits>
 #include <memory>
 
+#include <csignal>
+
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using testing_support::MessageAnswerer;
@@ -155,6 +160,7 @@ private slots:
     void init();
 
     void standardPlacesAreNamedInPlainAscii();
+    void theStandardPlaceIsNamedWithoutOpeningIt();
     void settingsAndRecordsSurviveARestart();
     void damagedSettingsAreSetAsideAndToldOnce_data();
     void damagedSettingsAreSetAsideAndToldOnce();
@@ -203,11 +209,39 @@ void StoresTest::standardPlacesAreNamedInPlainAscii()
     const QString settings = ui::SettingsStore::standardPath();
     const QString records = ui::RecordsStore::standardPath();
     QVERIFY2(settings.endsWith("/veltiro/veltiro.conf"), qPrintable(settings));
+    QCOMPARE(settings, QSettings().fileName());  // where QSettings itself would keep them
     QVERIFY2(records.endsWith("/veltiro/veltiro/records.json"), qPrintable(records));
     QVERIFY(records.contains("qttest"));  // test mode: never the player's own files
     for (const QString& path : {settings, records})
         for (const QChar c : path)
             QVERIFY(c.unicode() < 128);
+}
+
+// A pipe where the settings are kept: naming the place must not open it, or
+// the game would hang before its window. Tried in a child process with a
+// home of its own, given five seconds.
+void StoresTest::theStandardPlaceIsNamedWithoutOpeningIt()
+{
+    const QString home = dir_->filePath("home");
+    const QString expected = home + "/.qttest/config/veltiro/veltiro.conf";
+    QVERIFY(QDir().mkpath(QFileInfo(expected).path()));
+    QCOMPARE(mkfifo(QFile::encodeName(expected).constData(), 0600), 0);
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        setenv("HOME", QFile::encodeName(home).constData(), 1);
+        _exit(ui::SettingsStore::standardPath() == expected ? 0 : 3);
+    }
+    int status = -1;
+    for (int tries = 0; tries < 50 && waitpid(child, &status, WNOHANG) == 0; ++tries)
+        QThread::msleep(100);
+    if (waitpid(child, &status, WNOHANG) == 0) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        QFAIL("naming the place of the settings opened the pipe there");
+    }
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
 }
 
 void StoresTest::settingsAndRecordsSurviveARestart()
