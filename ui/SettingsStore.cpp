@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <QVariant>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <utility>
@@ -72,8 +73,14 @@ Parsed parse(const QSettings& stored)
     // error is damage: QSettings shares what it read among its objects in the
     // process, unsaved changes included, and tries to write those out again
     // whenever it reads, so an access error is about them.
-    static_cast<void>(stored.allKeys());
-    if (stored.status() == QSettings::FormatError)
+    // A section with no name ("[]") reads as keys starting with "/", which
+    // QSettings reads without their values and drops when it writes: that is
+    // not a file it can keep.
+    const QStringList keys = stored.allKeys();
+    const bool unnamedSection = std::any_of(keys.begin(), keys.end(), [](const QString& key) {
+        return key.startsWith(QLatin1Char('/'));
+    });
+    if (stored.status() == QSettings::FormatError || unnamedSection)
         return {Outcome::Damaged, {}, SettingsStore::tr("The file cannot be read as a settings file.")};
     // A value as it stands in the file; QSettings reads "a, b" as a list.
     const auto text = [&](const char* key) {
