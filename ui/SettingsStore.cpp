@@ -73,14 +73,15 @@ Parsed parse(const QSettings& stored)
     // error is damage: QSettings shares what it read among its objects in the
     // process, unsaved changes included, and tries to write those out again
     // whenever it reads, so an access error is about them.
-    // A section with no name ("[]") reads as keys starting with "/", which
-    // QSettings reads without their values and drops when it writes: that is
-    // not a file it can keep.
+    // A key with a part without a name (a section "[]" gives "/side", a key
+    // "side/" or "a//b" likewise) is read by QSettings without its value and
+    // changed when it writes: that is not a file it can keep.
     const QStringList keys = stored.allKeys();
-    const bool unnamedSection = std::any_of(keys.begin(), keys.end(), [](const QString& key) {
-        return key.startsWith(QLatin1Char('/'));
+    const bool unnamedPart = std::any_of(keys.begin(), keys.end(), [](const QString& key) {
+        return key.startsWith(QLatin1Char('/')) || key.endsWith(QLatin1Char('/')) ||
+               key.contains(QLatin1String("//"));
     });
-    if (stored.status() == QSettings::FormatError || unnamedSection)
+    if (stored.status() == QSettings::FormatError || unnamedPart)
         return {Outcome::Damaged, {}, SettingsStore::tr("The file cannot be read as a settings file.")};
     // A value as it stands in the file; QSettings reads "a, b" as a list.
     const auto text = [&](const char* key) {

@@ -280,6 +280,7 @@ void StoresTest::damagedSettingsAreSetAsideAndToldOnce_data()
     static constexpr char garbage[] = "\x01\xff\xfe PK\x03\x04 \x00\x00 ###";
     QTest::newRow("garbage") << QByteArray(garbage, sizeof garbage - 1) << unreadable;
     QTest::newRow("section without a name") << QByteArray("[]\nformat=1\nside=X\n") << unreadable;
+    QTest::newRow("key ending in a slash") << QByteArray("[General]\nformat=1\nside/=X\n") << unreadable;
     QTest::newRow("rounds not a number")
         << QByteArray("[General]\nformat=1\nside=O\nopponent=computer\nmatch=lead\nrounds=three\n")
         << "Значение «three» у «rounds» — не целое число.";
