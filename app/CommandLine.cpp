@@ -5,8 +5,8 @@
 #include <QByteArray>
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QString>
-#include <QStringList>
 
 #include <cstddef>
 #include <cstdio>
@@ -14,46 +14,46 @@
 namespace cli {
 namespace {
 
+class CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
 constexpr int Stop = 0;
+constexpr int NotWritten = 1;
 constexpr int WrongUsage = 2;
 
 // Options that QGuiApplication, QApplication and the X11 platform plugin take
-// out of the arguments themselves. They are accepted here and left in place.
+// out of the arguments themselves, as "-name value" or "--name value".
 const char* const qtOptionsWithValue[] = {
     "platform", "platformpluginpath", "platformtheme", "plugin", "session",
     "qwindowgeometry", "geometry", "qwindowtitle", "title", "qwindowicon", "icon",
     "style", "stylesheet", "display", "name", "visual", "qmljsdebugger"};
 const char* const qtFlags[] = {"reverse", "widgetcount", "testability", "nograb", "dograb"};
 
-const char* const helpText =
-    "Использование: veltiro [параметры]\n"
-    "\n"
-    "Вельтиро — крестики-нолики на поле 3 × 3.\n"
-    "\n"
-    "Параметры:\n"
-    "  -h, --help      показать эту справку и выйти\n"
-    "  -v, --version   показать версию игры и выйти\n"
-    "\n"
-    "Принимаются и стандартные параметры Qt, например -platform ИМЯ,\n"
-    "-display ДИСПЛЕЙ, -style СТИЛЬ, -geometry ШxВ+X+Y, -reverse.\n"
-    "\n"
-    "Подробнее: man 6 veltiro\n";
-
-const char* const usageText =
-    "Использование: veltiro [-h | --help] [-v | --version] [параметры Qt]\n"
-    "Подробнее: veltiro --help\n";
-
-void print(std::FILE* stream, const QString& text)
+// Returns whether all of `text` reached the stream.
+bool print(std::FILE* stream, const QString& text)
 {
     const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
-    std::fflush(stream);
+    const std::size_t size = static_cast<std::size_t>(bytes.size());
+    return std::fwrite(bytes.constData(), 1, size, stream) == size && std::fflush(stream) == 0;
 }
 
 int wrongUsage(const QString& complaint)
 {
-    print(stderr, QStringLiteral("veltiro: %1\n").arg(complaint) + QString::fromUtf8(usageText));
+    print(stderr, QStringLiteral("veltiro: %1\n").arg(complaint) +
+                      CommandLine::tr("Usage: veltiro [-h | --help] [-v | --version] [Qt options]\n"
+                                      "More: veltiro --help\n"));
     return WrongUsage;
+}
+
+// Prints what was asked for; a failed write (a full disk, a closed pipe) is
+// an error, said on the error stream.
+int answer(const QString& text, const QString& failure)
+{
+    if (print(stdout, text))
+        return Stop;
+    print(stderr, QStringLiteral("veltiro: %1\n").arg(failure));
+    return NotWritten;
 }
 
 // The name an argument gives to the parser: without its dashes and its "=value".
@@ -71,8 +71,8 @@ bool takesValue(const QString& name)
     return false;
 }
 
-// QCommandLineParser's own error text is English; this says the same in
-// Russian, naming the argument as it was typed.
+// QCommandLineParser's own error text is English only; this says it in the
+// player's language, naming the argument as it was typed.
 int reportParseError(const QCommandLineParser& parser, const QStringList& arguments)
 {
     QStringList options = arguments.mid(1);
@@ -82,29 +82,24 @@ int reportParseError(const QCommandLineParser& parser, const QStringList& argume
         const QString unknown = parser.unknownOptionNames().constFirst();
         for (const QString& argument : options)
             if (argument.startsWith(QLatin1Char('-')) && optionName(argument) == unknown)
-                return wrongUsage(QStringLiteral("неизвестный параметр «%1»").arg(argument));
-        return wrongUsage(QStringLiteral("неизвестный параметр «%1»").arg(unknown));
+                return wrongUsage(CommandLine::tr("unknown option «%1»").arg(argument));
+        return wrongUsage(CommandLine::tr("unknown option «%1»").arg(unknown));
     }
     if (!options.isEmpty() && takesValue(optionName(options.constLast()))
         && !options.constLast().contains(QLatin1Char('=')))
-        return wrongUsage(
-            QStringLiteral("после параметра «%1» нужно значение").arg(options.constLast()));
+        return wrongUsage(CommandLine::tr("the option «%1» needs a value").arg(options.constLast()));
     for (const QString& argument : options)
         if (argument.startsWith(QLatin1Char('-')) && argument.contains(QLatin1Char('='))
             && !takesValue(optionName(argument)))
-            return wrongUsage(QStringLiteral("параметр «%1» не принимает значения")
+            return wrongUsage(CommandLine::tr("the option «%1» takes no value")
                                   .arg(argument.section(QLatin1Char('='), 0, 0)));
-    return wrongUsage(QStringLiteral("неверная командная строка"));
+    return wrongUsage(CommandLine::tr("the command line is wrong"));
 }
 
 }  // namespace
 
-std::optional<int> handleCommandLine(int argc, const char* const* argv)
+Reading readCommandLine(const QStringList& arguments)
 {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-
     QCommandLineParser parser;
     // Qt's options are single words after one dash, as in "-platform xcb".
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -118,19 +113,52 @@ std::optional<int> handleCommandLine(int argc, const char* const* argv)
         parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
 
     if (!parser.parse(arguments))
-        return reportParseError(parser, arguments);
+        return {reportParseError(parser, arguments), {}};
     if (!parser.positionalArguments().isEmpty())
-        return wrongUsage(
-            QStringLiteral("лишний аргумент «%1»").arg(parser.positionalArguments().constFirst()));
-    if (parser.isSet(help)) {
-        print(stdout, QString::fromUtf8(helpText));
-        return Stop;
+        return {wrongUsage(CommandLine::tr("an extra argument «%1»")
+                               .arg(parser.positionalArguments().constFirst())),
+                {}};
+    if (parser.isSet(help))
+        return {answer(CommandLine::tr("Usage: veltiro [options]\n"
+                                       "\n"
+                                       "Veltiro — noughts and crosses on a 3 × 3 board.\n"
+                                       "\n"
+                                       "Options:\n"
+                                       "  -h, --help      show this help and exit\n"
+                                       "  -v, --version   show the version of the game and exit\n"
+                                       "\n"
+                                       "Qt's standard options are accepted too, such as -platform NAME,\n"
+                                       "-display DISPLAY, -style STYLE, -geometry WxH+X+Y, -reverse.\n"
+                                       "\n"
+                                       "More: man 6 veltiro\n"),
+                       CommandLine::tr("the help could not be written out")),
+                {}};
+    if (parser.isSet(version))
+        return {answer(QStringLiteral("veltiro %1\n").arg(QLatin1String(veltiro::Version)),
+                       CommandLine::tr("the version could not be written out")),
+                {}};
+
+    // Qt reads "-name value" for every option with a value, and "-name=value"
+    // for a few only: each goes on as two arguments.
+    Reading reading;
+    reading.qtArguments << arguments.value(0);
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        const QString name = optionName(argument);
+        if (!argument.startsWith(QLatin1Char('-')) || !takesValue(name)) {
+            reading.qtArguments << argument;
+        } else if (!argument.contains(QLatin1Char('='))) {
+            reading.qtArguments << argument << arguments.value(++i);
+        } else {
+            const QString value = argument.section(QLatin1Char('='), 1);
+            if (value.isEmpty())
+                return {wrongUsage(CommandLine::tr("the option «%1» needs a value")
+                                       .arg(argument.section(QLatin1Char('='), 0, 0))),
+                        {}};
+            reading.qtArguments << QLatin1Char('-') + name << value;
+        }
     }
-    if (parser.isSet(version)) {
-        print(stdout, QStringLiteral("veltiro %1\n").arg(QLatin1String(veltiro::Version)));
-        return Stop;
-    }
-    return std::nullopt;
+    return reading;
 }
 
 }  // namespace cli

@@ -1,66 +1,49 @@
-// Starts the game: the application, the main window with the settings and
-// records kept from earlier runs, then the hidden options dialog, then the
-// event loop until the main window is closed.
+// Starts the game: the command line, the application, the main window with
+// the settings and records kept from earlier runs, then the hidden options
+// dialog, then the event loop until the main window is closed.
 #include "Application.h"
-#include "Language.h"
 #include "ClockRandom.h"
 #include "CommandLine.h"
+#include "Language.h"
 #include "Play.h"
+#include "StartFailure.h"
 #include "Stores.h"
 #include "WaylandExit.h"
 
 #include <QApplication>
+#include <QByteArray>
+#include <QCoreApplication>
 
 #include <cstdio>
 #include <cstdlib>
-#include <string>
-#include <utility>
 #include <vector>
 
 namespace {
 
-constexpr const char* NoDisplay =
-    "Вельтиро: не удалось открыть дисплей. Запустите игру в графическом сеансе "
-    "или под виртуальным дисплеем: xvfb-run veltiro";
-constexpr const char* StartFailed = "Вельтиро: не удалось запустить игру: ";
+// The lines a failed start may print, worded in advance.
+start::Texts startTexts;
 
 // Messages Qt gives while the application connects to the display, held
 // back so that a failed start prints one clear line instead of Qt's notes.
-std::vector<std::pair<QtMsgType, QString>> heldMessages;
+std::vector<start::Message> heldMessages;
 
-// The one line that says why the start failed: no display, or else the
-// first line Qt gave about the failure.
-std::string failureLine(const QString& fatal)
-{
-    for (const auto& [type, message] : heldMessages)
-        if (message.contains("could not connect to display", Qt::CaseInsensitive))
-            return NoDisplay;
-    QString cause = fatal;
-    for (const auto& [type, message] : heldMessages)
-        if (type >= QtWarningMsg) {
-            cause = message;
-            break;
-        }
-    return StartFailed + cause.section('\n', 0, 0).trimmed().toStdString();
-}
-
-void holdStartupMessage(QtMsgType type, const QMessageLogContext&, const QString& message)
+void holdStartupMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type == QtFatalMsg) {
-        const std::string line = failureLine(message);
-        std::fprintf(stderr, "%s\n", line.c_str());
+        const QByteArray line = start::failureLine(startTexts, heldMessages, message).toUtf8();
+        std::fprintf(stderr, "%s\n", line.constData());
         std::fflush(stderr);
         std::_Exit(EXIT_FAILURE);
     }
-    heldMessages.emplace_back(type, message);
+    heldMessages.push_back({type, QString::fromLatin1(context.category ? context.category : ""), message});
 }
 
 void releaseStartupMessages(QtMessageHandler handler)
 {
     qInstallMessageHandler(handler);
     const QMessageLogContext noContext;
-    for (const auto& [type, message] : heldMessages)
-        qt_message_output(type, noContext, message);
+    for (const auto& message : heldMessages)
+        qt_message_output(message.type, noContext, message.text);
     heldMessages.clear();
 }
 
@@ -68,10 +51,35 @@ void releaseStartupMessages(QtMessageHandler handler)
 
 int main(int argc, char* argv[])
 {
-    if (const auto status = cli::handleCommandLine(argc, argv))
-        return *status;
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+
+    cli::Reading reading;
+    {
+        // A short-lived application for the translations of what is printed
+        // before the window, also without a display. It sees only the
+        // program's name: Qt's options are for the application below.
+        int nameOnly = 1;
+        QCoreApplication early(nameOnly, argv);
+        ui::installTranslations(ui::systemLanguage());
+        reading = cli::readCommandLine(arguments);
+        startTexts = start::Texts::translated();
+    }
+    if (reading.exitStatus)
+        return *reading.exitStatus;
+
+    std::vector<QByteArray> qtArguments;
+    for (const QString& argument : reading.qtArguments)
+        qtArguments.push_back(argument.toLocal8Bit());
+    std::vector<char*> qtArgv;
+    for (QByteArray& argument : qtArguments)
+        qtArgv.push_back(argument.data());
+    qtArgv.push_back(nullptr);
+    int qtArgc = static_cast<int>(qtArguments.size());
+
     const QtMessageHandler previous = qInstallMessageHandler(holdStartupMessage);
-    QApplication app(argc, argv);
+    QApplication app(qtArgc, qtArgv.data());
     releaseStartupMessages(previous);
     ui::WaylandExit waylandExit;  // ends the process once all below is gone
 

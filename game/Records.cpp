@@ -2,11 +2,43 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <iterator>
 
 namespace game {
+namespace {
+
+int plusOne(int count)
+{
+    return count < MaxCount ? count + 1 : count;
+}
+
+// The counts that only grow, apart from a reset.
+constexpr int Records::*Growing[] = {
+    &Records::roundsPlayed, &Records::playerWins, &Records::computerWins, &Records::draws,
+    &Records::longestRun,   &Records::matchesWon, &Records::matchesLost,
+};
+
+bool anyBelow(const Records& records, const Records& base)
+{
+    return std::any_of(std::begin(Growing), std::end(Growing),
+                       [&](int Records::*count) { return records.*count < base.*count; });
+}
+
+// `kept` + (`played` - `base`) for one count, never past MaxCount.
+int addedUp(int kept, int base, int played)
+{
+    const long long sum = static_cast<long long>(kept) + played - base;
+    return static_cast<int>(std::clamp<long long>(sum, 0, MaxCount));
+}
+
+}  // namespace
 
 void addRound(Records& records, RoundOutcome outcome)
 {
+    // Every outcome count is at most roundsPlayed: none can pass the maximum
+    // either, and the counts keep adding up.
+    if (records.roundsPlayed == MaxCount)
+        return;
     ++records.roundsPlayed;
     switch (outcome) {
     case RoundOutcome::PlayerWon:
@@ -28,7 +60,8 @@ void addMatch(Records& records, std::optional<bool> playerWon)
 {
     if (!playerWon)
         return;
-    ++(*playerWon ? records.matchesWon : records.matchesLost);
+    int& count = *playerWon ? records.matchesWon : records.matchesLost;
+    count = plusOne(count);
 }
 
 RecordsProblem validate(const Records& r)
@@ -43,6 +76,40 @@ RecordsProblem validate(const Records& r)
         r.longestRun > r.playerWins)
         return RecordsProblem::Inconsistent;
     return RecordsProblem::None;
+}
+
+Records merge(const Records& kept, const Records& base, const Records& played)
+{
+    // Empty records from a copy that had nothing to lose are its reset too.
+    if (kept == base || played == Records{} || anyBelow(played, base))
+        return played;  // nobody else wrote, or this copy reset its records
+    const bool othersReset = anyBelow(kept, base);
+
+    Records merged = kept;
+    merged.matchesWon = addedUp(kept.matchesWon, base.matchesWon, played.matchesWon);
+    merged.matchesLost = addedUp(kept.matchesLost, base.matchesLost, played.matchesLost);
+    const int rounds = played.roundsPlayed - base.roundsPlayed;
+    // Rounds that would take the count past the maximum are not counted, as
+    // in addRound.
+    if (rounds == 0 || static_cast<long long>(kept.roundsPlayed) + rounds > MaxCount)
+        return merged;
+    const int wins = played.playerWins - base.playerWins;
+    merged.roundsPlayed = kept.roundsPlayed + rounds;
+    merged.playerWins = kept.playerWins + wins;
+    merged.computerWins = kept.computerWins + played.computerWins - base.computerWins;
+    merged.draws = kept.draws + played.draws - base.draws;
+
+    // This copy's rounds are the latest. When it won them all, they carry on
+    // the run the file holds; otherwise its own run since its last round not
+    // won is the run.
+    merged.currentRun = played.currentRun >= rounds ? kept.currentRun + rounds : played.currentRun;
+    // A longer run this copy made counts, but after another copy's reset only
+    // as far as it lies within the rounds played since.
+    int ownLongest = played.longestRun;
+    if (othersReset)
+        ownLongest = played.longestRun > base.longestRun ? std::min(played.longestRun, wins) : 0;
+    merged.longestRun = std::max({kept.longestRun, ownLongest, merged.currentRun});
+    return merged;
 }
 
 }  // namespace game

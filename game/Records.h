@@ -2,9 +2,14 @@
 // between two people do not count.
 #pragma once
 
+#include <climits>
 #include <optional>
 
 namespace game {
+
+// No count goes past this: a round played once the rounds have reached it is
+// not counted at all, so that the counts still add up; matches stop there.
+inline constexpr int MaxCount = INT_MAX;
 
 struct Records {
     int roundsPlayed = 0;
@@ -32,5 +37,16 @@ enum class RecordsProblem {
     Inconsistent,  // counts that do not add up
 };
 RecordsProblem validate(const Records& records);
+
+// The records of several copies of the game played at once, all kept in one
+// file. `kept` is what the file holds now, `base` what this copy last read
+// from it or wrote to it, `played` this copy's records now, grown from
+// `base`. Returns what the file should hold: what others added to it since
+// `base`, plus the rounds and matches this copy played since, with the
+// longest run the longest of all. Counts below `base` in `played`, or
+// `played` empty, are this copy's reset, which wins; counts below `base` in `kept` are another copy's
+// reset, on top of which only the rounds this copy played since `base` go.
+// Valid records in, valid records out.
+Records merge(const Records& kept, const Records& base, const Records& played);
 
 }  // namespace game

@@ -1,6 +1,7 @@
 # Starts the game with no display to connect to and checks that it prints
 # one line saying so and exits with status 1.
 set(ENV{QT_QPA_PLATFORM} xcb)
+set(ENV{LANG} C.UTF-8)
 unset(ENV{DISPLAY})
 unset(ENV{WAYLAND_DISPLAY})
 execute_process(COMMAND ${PROGRAM} RESULT_VARIABLE status

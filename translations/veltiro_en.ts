@@ -33,6 +33,59 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: veltiro [-h | --help] [-v | --version] [Qt options]
+More: veltiro --help
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown option «%1»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the option «%1» needs a value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the option «%1» takes no value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the command line is wrong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an extra argument «%1»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: veltiro [options]
+
+Veltiro — noughts and crosses on a 3 × 3 board.
+
+Options:
+  -h, --help      show this help and exit
+  -v, --version   show the version of the game and exit
+
+Qt&apos;s standard options are accepted too, such as -platform NAME,
+-display DISPLAY, -style STYLE, -geometry WxH+X+Y, -reverse.
+
+More: man 6 veltiro
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the help could not be written out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the version could not be written out</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainMenu</name>
     <message>
         <source>Game</source>
@@ -153,6 +206,214 @@
     </message>
     <message>
         <source>Two players</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecordsStore</name>
+    <message>
+        <source>The file cannot be read as a records file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file names no format.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The count «%1» is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The value «%2» of «%1» is not a whole number from 0 to %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In place of the records file «%1» there is %2. It stays as it is; the records of this game are not kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The records file «%1» cannot be read: %2. It stays as it is; the records of this game are not kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The records file «%1» was written by a newer version of the game. It stays as it is and will not be changed; the records of this game are not kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The records file «%1» is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It could not be set aside, so it stays as it is and the records are not kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It has been kept as «%1»; the records start anew.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It has been kept as «%1»; the records of this game take its place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The records could not be saved to «%1»: %2. The game goes on, but the records are not kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>The file cannot be read as a settings file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The value «%2» of «%1» is not one the game knows.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The value «%2» of «%1» is not a whole number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The value «%2» of «%1» does not go with rounds without end.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The value «%2» of «%1» is not a whole number from %3 to %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In place of the settings file «%1» there is %2. It stays as it is; the game starts with the default settings and does not save them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file «%1» cannot be read: %2. It stays as it is; the game starts with the default settings and does not save them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file «%1» was written by a newer version of the game. It stays as it is and will not be changed; the game starts with the default settings and does not save them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file «%1» is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It could not be set aside, so it stays as it is and the settings are not saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It has been kept as «%1»; the game starts with the default settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It has been kept as «%1»; the settings chosen take its place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to «%1»: %2. The game goes on, but the settings are not kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Start</name>
+    <message>
+        <source>Veltiro: cannot open a display. Start the game in a graphical session or under a virtual display: xvfb-run veltiro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veltiro: there is a Wayland display, but Qt&apos;s platform plugin for Wayland is not installed. Install the package qt6-wayland, or start the game in an X session.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veltiro: the game could not start: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StoredFileWords</name>
+    <message>
+        <source>a link to «%1», which does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>something other than a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the system could not read it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the system could not write it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the disk is full or the system is out of resources</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it could not be opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no permission for it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the system reported an error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no permission to read it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in place of its lock file «%1» there is %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another copy of the game kept it locked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no permission to write in the folder «%1»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its lock file «%1» could not be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder «%1» cannot be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 KiB, far more than the game ever writes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The format «%1» is unknown.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -337,6 +598,31 @@
     <message>
         <source>Two players, noughts first</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rounds without end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>A match of %n round(s)</source>
+        <translation>
+            <numerusform>A match of %n round</numerusform>
+            <numerusform>A match of %n rounds</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A match until a lead of %n round(s)</source>
+        <translation>
+            <numerusform>A match until a lead of %n round</numerusform>
+            <numerusform>A match until a lead of %n rounds</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A match up to %n won round(s)</source>
+        <translation>
+            <numerusform>A match up to %n won round</numerusform>
+            <numerusform>A match up to %n won rounds</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -33,6 +33,73 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: veltiro [-h | --help] [-v | --version] [Qt options]
+More: veltiro --help
+</source>
+        <translation>Использование: veltiro [-h | --help] [-v | --version] [параметры Qt]
+Подробнее: veltiro --help
+</translation>
+    </message>
+    <message>
+        <source>unknown option «%1»</source>
+        <translation>неизвестный параметр «%1»</translation>
+    </message>
+    <message>
+        <source>the option «%1» needs a value</source>
+        <translation>после параметра «%1» нужно значение</translation>
+    </message>
+    <message>
+        <source>the option «%1» takes no value</source>
+        <translation>параметр «%1» не принимает значения</translation>
+    </message>
+    <message>
+        <source>the command line is wrong</source>
+        <translation>неверная командная строка</translation>
+    </message>
+    <message>
+        <source>an extra argument «%1»</source>
+        <translation>лишний аргумент «%1»</translation>
+    </message>
+    <message>
+        <source>Usage: veltiro [options]
+
+Veltiro — noughts and crosses on a 3 × 3 board.
+
+Options:
+  -h, --help      show this help and exit
+  -v, --version   show the version of the game and exit
+
+Qt&apos;s standard options are accepted too, such as -platform NAME,
+-display DISPLAY, -style STYLE, -geometry WxH+X+Y, -reverse.
+
+More: man 6 veltiro
+</source>
+        <translation>Использование: veltiro [параметры]
+
+Вельтиро — крестики-нолики на поле 3 × 3.
+
+Параметры:
+  -h, --help      показать эту справку и выйти
+  -v, --version   показать версию игры и выйти
+
+Принимаются и стандартные параметры Qt, например -platform ИМЯ,
+-display ДИСПЛЕЙ, -style СТИЛЬ, -geometry ШxВ+X+Y, -reverse.
+
+Подробнее: man 6 veltiro
+</translation>
+    </message>
+    <message>
+        <source>the help could not be written out</source>
+        <translation>не удалось вывести справку</translation>
+    </message>
+    <message>
+        <source>the version could not be written out</source>
+        <translation>не удалось вывести версию</translation>
+    </message>
+</context>
+<context>
     <name>MainMenu</name>
     <message>
         <source>Game</source>
@@ -154,6 +221,214 @@
     <message>
         <source>Two players</source>
         <translation>Два игрока</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsStore</name>
+    <message>
+        <source>The file cannot be read as a records file.</source>
+        <translation>Файл не читается как файл рекордов.</translation>
+    </message>
+    <message>
+        <source>The file names no format.</source>
+        <translation>В файле не указан формат.</translation>
+    </message>
+    <message>
+        <source>The count «%1» is missing.</source>
+        <translation>Нет счёта «%1».</translation>
+    </message>
+    <message>
+        <source>The value «%2» of «%1» is not a whole number from 0 to %3.</source>
+        <translation>Значение «%2» у «%1» — не целое число от 0 до %3.</translation>
+    </message>
+    <message>
+        <source>In place of the records file «%1» there is %2. It stays as it is; the records of this game are not kept.</source>
+        <translation>Вместо файла рекордов «%1» находится %2. Это останется как есть; рекорды этой игры не сохраняются.</translation>
+    </message>
+    <message>
+        <source>The records file «%1» cannot be read: %2. It stays as it is; the records of this game are not kept.</source>
+        <translation>Файл рекордов «%1» не удаётся прочитать: %2. Он останется как есть; рекорды этой игры не сохраняются.</translation>
+    </message>
+    <message>
+        <source>The records file «%1» was written by a newer version of the game. It stays as it is and will not be changed; the records of this game are not kept.</source>
+        <translation>Файл рекордов «%1» записан более новой версией игры. Он останется как есть и не будет изменён; рекорды этой игры не сохраняются.</translation>
+    </message>
+    <message>
+        <source>The records file «%1» is damaged.</source>
+        <translation>Файл рекордов «%1» повреждён.</translation>
+    </message>
+    <message>
+        <source>It could not be set aside, so it stays as it is and the records are not kept.</source>
+        <translation>Отложить его в сторону не удалось, поэтому он останется как есть, а рекорды не будут сохраняться.</translation>
+    </message>
+    <message>
+        <source>It has been kept as «%1»; the records start anew.</source>
+        <translation>Он сохранён как «%1»; рекорды начаты заново.</translation>
+    </message>
+    <message>
+        <source>It has been kept as «%1»; the records of this game take its place.</source>
+        <translation>Он сохранён как «%1»; на его место записаны рекорды этой игры.</translation>
+    </message>
+    <message>
+        <source>The records could not be saved to «%1»: %2. The game goes on, but the records are not kept.</source>
+        <translation>Не удалось сохранить рекорды в «%1»: %2. Игра продолжается, но рекорды не будут сохраняться.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>The file cannot be read as a settings file.</source>
+        <translation>Файл не читается как файл настроек.</translation>
+    </message>
+    <message>
+        <source>The value «%2» of «%1» is not one the game knows.</source>
+        <translation>Значение «%2» у «%1» игре неизвестно.</translation>
+    </message>
+    <message>
+        <source>The value «%2» of «%1» is not a whole number.</source>
+        <translation>Значение «%2» у «%1» — не целое число.</translation>
+    </message>
+    <message>
+        <source>The value «%2» of «%1» does not go with rounds without end.</source>
+        <translation>Значение «%2» у «%1» не подходит к раундам без конца.</translation>
+    </message>
+    <message>
+        <source>The value «%2» of «%1» is not a whole number from %3 to %4.</source>
+        <translation>Значение «%2» у «%1» — не целое число от %3 до %4.</translation>
+    </message>
+    <message>
+        <source>In place of the settings file «%1» there is %2. It stays as it is; the game starts with the default settings and does not save them.</source>
+        <translation>Вместо файла настроек «%1» находится %2. Это останется как есть; игра начата с настройками по умолчанию, и они не сохраняются.</translation>
+    </message>
+    <message>
+        <source>The settings file «%1» cannot be read: %2. It stays as it is; the game starts with the default settings and does not save them.</source>
+        <translation>Файл настроек «%1» не удаётся прочитать: %2. Он останется как есть; игра начата с настройками по умолчанию, и они не сохраняются.</translation>
+    </message>
+    <message>
+        <source>The settings file «%1» was written by a newer version of the game. It stays as it is and will not be changed; the game starts with the default settings and does not save them.</source>
+        <translation>Файл настроек «%1» записан более новой версией игры. Он останется как есть и не будет изменён; игра начата с настройками по умолчанию, и они не сохраняются.</translation>
+    </message>
+    <message>
+        <source>The settings file «%1» is damaged.</source>
+        <translation>Файл настроек «%1» повреждён.</translation>
+    </message>
+    <message>
+        <source>It could not be set aside, so it stays as it is and the settings are not saved.</source>
+        <translation>Отложить его в сторону не удалось, поэтому он останется как есть, а настройки не будут сохраняться.</translation>
+    </message>
+    <message>
+        <source>It has been kept as «%1»; the game starts with the default settings.</source>
+        <translation>Он сохранён как «%1»; игра начата с настройками по умолчанию.</translation>
+    </message>
+    <message>
+        <source>It has been kept as «%1»; the settings chosen take its place.</source>
+        <translation>Он сохранён как «%1»; на его место записаны выбранные настройки.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to «%1»: %2. The game goes on, but the settings are not kept.</source>
+        <translation>Не удалось сохранить настройки в «%1»: %2. Игра продолжается, но настройки не будут сохраняться.</translation>
+    </message>
+</context>
+<context>
+    <name>Start</name>
+    <message>
+        <source>Veltiro: cannot open a display. Start the game in a graphical session or under a virtual display: xvfb-run veltiro</source>
+        <translation>Вельтиро: не удалось открыть дисплей. Запустите игру в графическом сеансе или под виртуальным дисплеем: xvfb-run veltiro</translation>
+    </message>
+    <message>
+        <source>Veltiro: there is a Wayland display, but Qt&apos;s platform plugin for Wayland is not installed. Install the package qt6-wayland, or start the game in an X session.</source>
+        <translation>Вельтиро: есть дисплей Wayland, но модуль платформы Qt для Wayland не установлен. Установите пакет qt6-wayland или запустите игру в сеансе X.</translation>
+    </message>
+    <message>
+        <source>Veltiro: the game could not start: %1</source>
+        <translation>Вельтиро: не удалось запустить игру: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoredFileWords</name>
+    <message>
+        <source>a link to «%1», which does not exist</source>
+        <translation>ссылка на несуществующий «%1»</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>папка</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>именованный канал</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>сокет</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>устройство</translation>
+    </message>
+    <message>
+        <source>something other than a file</source>
+        <translation>не обычный файл</translation>
+    </message>
+    <message>
+        <source>the system could not read it</source>
+        <translation>система не смогла его прочитать</translation>
+    </message>
+    <message>
+        <source>the system could not write it</source>
+        <translation>система не смогла его записать</translation>
+    </message>
+    <message>
+        <source>the disk is full or the system is out of resources</source>
+        <translation>диск заполнен или системе не хватает ресурсов</translation>
+    </message>
+    <message>
+        <source>it could not be opened</source>
+        <translation>его не удалось открыть</translation>
+    </message>
+    <message>
+        <source>there is no permission for it</source>
+        <translation>нет прав доступа к нему</translation>
+    </message>
+    <message>
+        <source>the system reported an error</source>
+        <translation>система сообщила об ошибке</translation>
+    </message>
+    <message>
+        <source>there is no permission to read it</source>
+        <translation>нет прав на его чтение</translation>
+    </message>
+    <message>
+        <source>in place of its lock file «%1» there is %2</source>
+        <translation>вместо его файла блокировки «%1» находится %2</translation>
+    </message>
+    <message>
+        <source>another copy of the game kept it locked</source>
+        <translation>другая копия игры слишком долго держит его занятым</translation>
+    </message>
+    <message>
+        <source>there is no permission to write in the folder «%1»</source>
+        <translation>нет прав на запись в папку «%1»</translation>
+    </message>
+    <message>
+        <source>its lock file «%1» could not be made</source>
+        <translation>не удалось создать его файл блокировки «%1»</translation>
+    </message>
+    <message>
+        <source>the folder «%1» cannot be made</source>
+        <translation>не удаётся создать папку «%1»</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Файл пуст.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 KiB, far more than the game ever writes.</source>
+        <translation>Файл больше %1 КиБ — игра никогда не пишет так много.</translation>
+    </message>
+    <message>
+        <source>The format «%1» is unknown.</source>
+        <translation>Формат «%1» неизвестен.</translation>
     </message>
 </context>
 <context>
@@ -337,6 +612,34 @@
     <message>
         <source>Two players, noughts first</source>
         <translation>Два игрока, первыми ходят нолики</translation>
+    </message>
+    <message>
+        <source>Rounds without end</source>
+        <translation>Раунды без конца</translation>
+    </message>
+    <message numerus="yes">
+        <source>A match of %n round(s)</source>
+        <translation>
+            <numerusform>Матч из %n раунда</numerusform>
+            <numerusform>Матч из %n раундов</numerusform>
+            <numerusform>Матч из %n раундов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A match until a lead of %n round(s)</source>
+        <translation>
+            <numerusform>Матч до отрыва в %n раунд</numerusform>
+            <numerusform>Матч до отрыва в %n раунда</numerusform>
+            <numerusform>Матч до отрыва в %n раундов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A match up to %n won round(s)</source>
+        <translation>
+            <numerusform>Матч до %n победы</numerusform>
+            <numerusform>Матч до %n побед</numerusform>
+            <numerusform>Матч до %n побед</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

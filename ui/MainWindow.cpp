@@ -182,12 +182,15 @@ void MainWindow::showAbout()
 
 void MainWindow::applyOptions(const game::Options& options)
 {
-    const bool changed = options != game_.options();
+    const game::Options before = game_.options();
+    const bool changed = options != before;
     const bool applied = game_.applyOptions(options);
     updateCommands();
     if (!applied || !changed)
         return;
     announce(Wording::opponents(options));
+    if (options.rule != before.rule || options.rounds != before.rounds)
+        announce(Wording::matchRule(options));
     if (settings_)
         settings_->save(options);
     reportStoreProblems();
@@ -291,7 +294,9 @@ void MainWindow::recordsChanged(const game::Records& records)
 {
     if (!records_)
         return;
-    records_->save(records);
+    // Other copies of the game may have added to the file: carry on from it.
+    if (records_->save(records))
+        game_.setRecords(records_->kept());
     reportStoreProblems();
 }
 

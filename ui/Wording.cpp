@@ -157,3 +157,16 @@ QString Wording::opponents(const game::Options& options)
     }
     return {};
 }
+
+QString Wording::matchRule(const game::Options& options)
+{
+    switch (options.rule) {
+    case game::MatchRule::Endless: return tr("Rounds without end");
+    case game::MatchRule::TotalRounds: return tr("A match of %n round(s)", nullptr, options.rounds);
+    case game::MatchRule::Lead:
+        return tr("A match until a lead of %n round(s)", nullptr, options.rounds);
+    case game::MatchRule::FirstTo:
+        return tr("A match up to %n won round(s)", nullptr, options.rounds);
+    }
+    return {};
+}

@@ -52,6 +52,9 @@ public:
     // "Вы играете ноликами против компьютера", "Два игрока, первыми ходят
     // нолики": who plays whom under new options.
     static QString opponents(const game::Options& options);
+    // "Матч из 5 раундов", "Матч до отрыва в 2 раунда", "Матч до 3 побед",
+    // "Раунды без конца": the rule that ends a match.
+    static QString matchRule(const game::Options& options);
 
 private:
     // The records' note on rounds played with an undo or a hint.

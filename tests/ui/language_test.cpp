@@ -7,6 +7,7 @@
 #include "OptionsDialog.h"
 #include "PlayersDialog.h"
 #include "ScriptedRandom.h"
+#include "Wording.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -31,6 +32,8 @@ private slots:
     void everyCaptionFitsItsWidget_data();
     void everyCaptionFitsItsWidget();
     void qtsOwnTextsFollowTheGamesLanguage();
+    void numbersTakeThePluralFormsOfTheirLanguage_data();
+    void numbersTakeThePluralFormsOfTheirLanguage();
 };
 
 namespace {
@@ -154,6 +157,44 @@ void LanguageTest::qtsOwnTextsFollowTheGamesLanguage()
     QCOMPARE(QCoreApplication::translate("QLineEdit", "&Paste"), QString("В&ставить"));
     ui::installTranslations(QStringLiteral("en"));
     QCOMPARE(QCoreApplication::translate("QLineEdit", "&Paste"), QString("&Paste"));
+}
+
+void LanguageTest::numbersTakeThePluralFormsOfTheirLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("rule");
+    QTest::addColumn<int>("rounds");
+    QTest::addColumn<QString>("said");
+    const int total = int(game::MatchRule::TotalRounds);
+    const int lead = int(game::MatchRule::Lead);
+    const int firstTo = int(game::MatchRule::FirstTo);
+    QTest::newRow("ru lead 1") << "ru" << lead << 1 << "Матч до отрыва в 1 раунд";
+    QTest::newRow("ru lead 2") << "ru" << lead << 2 << "Матч до отрыва в 2 раунда";
+    QTest::newRow("ru lead 5") << "ru" << lead << 5 << "Матч до отрыва в 5 раундов";
+    QTest::newRow("ru lead 11") << "ru" << lead << 11 << "Матч до отрыва в 11 раундов";
+    QTest::newRow("ru lead 21") << "ru" << lead << 21 << "Матч до отрыва в 21 раунд";
+    QTest::newRow("ru lead 22") << "ru" << lead << 22 << "Матч до отрыва в 22 раунда";
+    QTest::newRow("ru total 1") << "ru" << total << 1 << "Матч из 1 раунда";
+    QTest::newRow("ru total 3") << "ru" << total << 3 << "Матч из 3 раундов";
+    QTest::newRow("ru first to 1") << "ru" << firstTo << 1 << "Матч до 1 победы";
+    QTest::newRow("ru first to 4") << "ru" << firstTo << 4 << "Матч до 4 побед";
+    QTest::newRow("en lead 1") << "en" << lead << 1 << "A match until a lead of 1 round";
+    QTest::newRow("en lead 2") << "en" << lead << 2 << "A match until a lead of 2 rounds";
+    QTest::newRow("en first to 1") << "en" << firstTo << 1 << "A match up to 1 won round";
+    QTest::newRow("en total 99") << "en" << total << 99 << "A match of 99 rounds";
+}
+
+void LanguageTest::numbersTakeThePluralFormsOfTheirLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(int, rule);
+    QFETCH(int, rounds);
+    QFETCH(QString, said);
+    ui::installTranslations(language);
+    game::Options options;
+    options.rule = static_cast<game::MatchRule>(rule);
+    options.rounds = rounds;
+    QCOMPARE(Wording::matchRule(options), said);
 }
 
 QTEST_MAIN(LanguageTest)

@@ -1,10 +1,13 @@
 // A records writer killed at random moments while it writes leaves the
 // records it had or the ones it was writing, never a damaged file: a child
 // process writes ever higher records in a loop and is killed with SIGKILL,
-// over and over, and each time the file must read back whole.
+// over and over, and each time the file must read back whole. And two
+// processes writing the same file at once add their rounds up.
 #include "Stores.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -37,6 +40,8 @@ game::Records nth(int n)
 {
     prctl(PR_SET_PDEATHSIG, SIGKILL);  // never outlives the test
     ui::RecordsStore store(path);
+    if (store.load() != nth(from - 1))
+        _exit(4);
     for (int n = from; n < from + 1'000'000; ++n) {
         if (!store.save(nth(n)))
             _exit(2);
@@ -48,6 +53,9 @@ game::Records nth(int n)
 
 TEST(RecordsWriterKilled, LeavesTheRecordsBeforeOrAfterNeverADamagedFile)
 {
+    // Signs the lock files, as the game does, so that a killed writer's lock
+    // is known for stale at once.
+    QCoreApplication::setApplicationName("records_kill_test");
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString path = folder.filePath("records.json");
@@ -95,6 +103,46 @@ TEST(RecordsWriterKilled, LeavesTheRecordsBeforeOrAfterNeverADamagedFile)
     const QStringList files = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
     std::printf("%d kills after %d writes in all; files left: %s\n", Kills, last,
                 files.join(' ').left(300).toUtf8().constData());
+}
+
+// Two copies of the game at once, each writing after every round it plays
+// and carrying on from what the file holds, as the window does.
+TEST(TwoWritersAtOnce, AddTheirRoundsUp)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath("records.json");
+    constexpr int Rounds = 150;
+    pid_t writers[2];
+    for (int w = 0; w < 2; ++w) {
+        writers[w] = fork();
+        ASSERT_GE(writers[w], 0);
+        if (writers[w] == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            ui::RecordsStore store(path);
+            game::Records records = store.load();
+            for (int n = 0; n < Rounds; ++n) {
+                game::addRound(records, w == 0 ? game::RoundOutcome::PlayerWon
+                                               : game::RoundOutcome::Drawn);
+                if (!store.save(records))
+                    _exit(2);
+                records = store.kept();
+            }
+            _exit(0);
+        }
+    }
+    for (const pid_t writer : writers) {
+        int status = 0;
+        ASSERT_EQ(waitpid(writer, &status, 0), writer);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    }
+    ui::RecordsStore reader(path);
+    const game::Records read = reader.load();
+    EXPECT_TRUE(reader.take().isEmpty());
+    EXPECT_EQ(read.roundsPlayed, 2 * Rounds);
+    EXPECT_EQ(read.playerWins, Rounds);
+    EXPECT_EQ(read.draws, Rounds);
+    EXPECT_EQ(game::validate(read), game::RecordsProblem::None);
 }
 
 }  // namespace

@@ -379,6 +379,17 @@ void ScreenReaderTest::newMatchAndNewOpponentsAreSaid()
     chooseOpponent(2);
     reactivate();
     QCOMPARE(heard(), QStringList{"Новый матч. Два игрока, первыми ходят нолики"});
+
+    // A new rule for the match is said too, its number in the right form.
+    whenModalOpens([](QWidget& dialog) {
+        dialog.findChild<QGroupBox*>("ruleGroup")->findChildren<QRadioButton*>().at(1)->click();
+        dialog.findChild<QLineEdit*>("roundsField")->setText("2");
+        QTest::keyClick(&dialog, Qt::Key_Return);
+    });
+    menuItem("settings").trigger();
+    reactivate();
+    QCOMPARE(heard(), QStringList{
+                          "Новый матч. Два игрока, первыми ходят нолики. Матч до отрыва в 2 раунда"});
 }
 
 void ScreenReaderTest::endOfAMatchIsFollowedByANewMatchOnceTheWindowIsBack()

@@ -1,23 +1,36 @@
-// Settings and records kept between runs, and what happens to damaged or
-// unwritable files. Every file lives in a temporary folder.
+// Settings and records kept between runs: damaged files set aside, every
+// other kind of file left as it is, copies of the game adding up, and what
+// the player is told. Every file lives in a temporary folder.
 #include "Application.h"
 #include "Language.h"
+#include "MainWindow.h"
 #include "Modal.h"
 #include "ScriptedRandom.h"
 #include "Stores.h"
-#include "MainWindow.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QSettings>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
+#include <climits>
 #include <memory>
+
+#include <csignal>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using testing_support::MessageAnswerer;
 using testing_support::ScriptedRandom;
+
+Q_DECLARE_METATYPE(game::Records)
+Q_DECLARE_METATYPE(game::Options)
 
 namespace {
 
@@ -34,12 +47,108 @@ QByteArray read(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+QString native(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
 // The files set aside beside `path`.
 QStringList setAside(const QString& path)
 {
     const QFileInfo info(path);
-    return info.dir().entryList({info.fileName() + ".damaged-*"}, QDir::Files);
+    return info.dir().entryList({info.fileName() + ".damaged-*"}, QDir::AllEntries | QDir::System);
 }
+
+// What stands at `path`, to tell whether it was touched.
+QString describe(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink())
+        return "link to " + info.symLinkTarget();
+    if (info.isDir())
+        return "folder";
+    if (!info.exists())
+        return "nothing";
+    if (!info.isFile())
+        return "something else";
+    if (info.size() > 1024 * 1024)
+        return QString("file of %1 bytes").arg(info.size());
+    return QString("file, mode %1: ").arg(info.permissions().toInt(), 0, 8) + read(path);
+}
+
+// Files that cannot be read, even by root: as root, the store reads them
+// with the effective user nobody.
+class AsNobody {
+public:
+    // Real and effective user both, as access() checks the real one; root
+    // stays the saved user, to come back to.
+    explicit AsNobody(bool wanted)
+        : active_(wanted && geteuid() == 0 && setresuid(65534, 65534, 0) == 0)
+    {
+    }
+    ~AsNobody()
+    {
+        if (active_ && setresuid(0, 0, 0) != 0)
+            qFatal("could not become root again");
+    }
+    AsNobody(const AsNobody&) = delete;
+    AsNobody& operator=(const AsNobody&) = delete;
+
+private:
+    bool active_;
+};
+
+// Puts `kind` where a kept file should be: a file with `contents`, one that
+// cannot be read or gives a read error, a pipe, a folder, a link to nothing,
+// or a 30 GB file (sparse).
+void prepare(const QString& kind, const QString& path, const QByteArray& contents)
+{
+    if (kind == "file" || kind == "unreadable") {
+        write(path, contents);
+        if (kind == "unreadable")
+            QVERIFY(QFile::setPermissions(path, {}));
+    } else if (kind == "read error") {
+        // Reading the start of a process's memory fails with EIO.
+        QVERIFY(QFile::link("/proc/self/mem", path));
+    } else if (kind == "pipe") {
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == "folder") {
+        QVERIFY(QDir().mkpath(path));
+    } else if (kind == "link to nothing") {
+        QVERIFY(QFile::link(QFileInfo(path).dir().filePath("nowhere/file"), path));
+    } else if (kind == "huge") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(30LL * 1024 * 1024 * 1024));
+    } else {
+        QFAIL(qPrintable("unknown kind " + kind));
+    }
+}
+
+// One round the player wins in the window: O at squares 11, 21, 31 while
+// the computer's draws land elsewhere.
+void winARound(MainWindow& window, ScriptedRandom& random)
+{
+    const auto reveal = [&] {
+        QMetaObject::invokeMethod(window.findChild<QTimer*>("revealTimer"), "timeout");
+    };
+    random.add({{2, 2}});
+    QTest::mouseClick(window.findChild<QWidget*>("square11"), Qt::LeftButton);
+    reveal();
+    for (int i = 0; i < 11; ++i)
+        random.add({{1, 3}});
+    QTest::mouseClick(window.findChild<QWidget*>("square21"), Qt::LeftButton);
+    reveal();
+    random.add({{2, 2}});
+    QTest::mouseClick(window.findChild<QWidget*>("square31"), Qt::LeftButton);
+    reveal();
+    window.findChild<QAction*>("newMatch")->trigger();
+}
+
+const QByteArray GoodRecords = R"({"format": 1, "roundsPlayed": 3, "playerWins": 1,
+    "computerWins": 1, "draws": 1, "longestRun": 1, "currentRun": 0,
+    "matchesWon": 0, "matchesLost": 0})";
+const game::Records GoodRecordsRead{3, 1, 1, 1, 1, 0, 0, 0};
+const QByteArray GoodSettings = "[General]\nformat=1\nside=X\nopponent=perfect\nmatch=lead\nrounds=3\n";
 
 }  // namespace
 
@@ -51,14 +160,21 @@ private slots:
     void init();
 
     void standardPlacesAreNamedInPlainAscii();
+    void theStandardPlaceIsNamedWithoutOpeningIt();
     void settingsAndRecordsSurviveARestart();
-    void damagedSettingsAreSetAsideAndReportedOnce_data();
-    void damagedSettingsAreSetAsideAndReportedOnce();
-    void damagedRecordsAreSetAsideAndReportedOnce_data();
-    void damagedRecordsAreSetAsideAndReportedOnce();
+    void damagedSettingsAreSetAsideAndToldOnce_data();
+    void damagedSettingsAreSetAsideAndToldOnce();
+    void damagedRecordsAreSetAsideAndToldOnce_data();
+    void damagedRecordsAreSetAsideAndToldOnce();
+    void keptRecordsFiles_data();
+    void keptRecordsFiles();
+    void keptSettingsFiles_data();
+    void keptSettingsFiles();
+    void aPipeInPlaceOfTheLockIsToldAndNeverWaitedOn();
     void theWindowTellsOfADamagedFileOnceItIsShown();
     void anUnwritableFolderIsReportedOnceAndPlayGoesOn();
-    void twoCopiesWritingInTurnLeaveAWholeFile();
+    void twoCopiesAddTheirRoundsUp();
+    void twoWindowsShowTheRoundsOfBoth();
 
 private:
     QString settingsPath() const { return dir_->filePath("config/veltiro.conf"); }
@@ -80,6 +196,12 @@ void StoresTest::init()
     QVERIFY(dir_->isValid());
     QDir(dir_->path()).mkpath("config");
     QDir(dir_->path()).mkpath("data");
+    // Open to the user nobody, who reads the unreadable files.
+    for (const QString& folder : {dir_->path(), dir_->filePath("config"), dir_->filePath("data")})
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                          QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                          QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                          QFileDevice::ExeOther);
 }
 
 void StoresTest::standardPlacesAreNamedInPlainAscii()
@@ -87,11 +209,39 @@ void StoresTest::standardPlacesAreNamedInPlainAscii()
     const QString settings = ui::SettingsStore::standardPath();
     const QString records = ui::RecordsStore::standardPath();
     QVERIFY2(settings.endsWith("/veltiro/veltiro.conf"), qPrintable(settings));
+    QCOMPARE(settings, QSettings().fileName());  // where QSettings itself would keep them
     QVERIFY2(records.endsWith("/veltiro/veltiro/records.json"), qPrintable(records));
     QVERIFY(records.contains("qttest"));  // test mode: never the player's own files
     for (const QString& path : {settings, records})
         for (const QChar c : path)
             QVERIFY(c.unicode() < 128);
+}
+
+// A pipe where the settings are kept: naming the place must not open it, or
+// the game would hang before its window. Tried in a child process with a
+// home of its own, given five seconds.
+void StoresTest::theStandardPlaceIsNamedWithoutOpeningIt()
+{
+    const QString home = dir_->filePath("home");
+    const QString expected = home + "/.qttest/config/veltiro/veltiro.conf";
+    QVERIFY(QDir().mkpath(QFileInfo(expected).path()));
+    QCOMPARE(mkfifo(QFile::encodeName(expected).constData(), 0600), 0);
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        setenv("HOME", QFile::encodeName(home).constData(), 1);
+        _exit(ui::SettingsStore::standardPath() == expected ? 0 : 3);
+    }
+    int status = -1;
+    for (int tries = 0; tries < 50 && waitpid(child, &status, WNOHANG) == 0; ++tries)
+        QThread::msleep(100);
+    if (waitpid(child, &status, WNOHANG) == 0) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        QFAIL("naming the place of the settings opened the pipe there");
+    }
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
 }
 
 void StoresTest::settingsAndRecordsSurviveARestart()
@@ -119,28 +269,47 @@ void StoresTest::settingsAndRecordsSurviveARestart()
     QCOMPARE(records.take(), QStringList());
 }
 
-void StoresTest::damagedSettingsAreSetAsideAndReportedOnce_data()
+void StoresTest::damagedSettingsAreSetAsideAndToldOnce_data()
 {
     QTest::addColumn<QByteArray>("contents");
-    QTest::newRow("empty") << QByteArray();
-    QTest::newRow("truncated") << QByteArray("[General]\nformat=1\nside=O\nopp");
+    QTest::addColumn<QString>("reason");
+    const QString unknown = "Значение «%1» у «%2» игре неизвестно.";
+    QTest::newRow("empty") << QByteArray() << "Файл пуст.";
+    const QString unreadable = "Файл не читается как файл настроек.";
+    QTest::newRow("truncated") << QByteArray("[General]\nformat=1\nside=O\nopp") << unreadable;
     static constexpr char garbage[] = "\x01\xff\xfe PK\x03\x04 \x00\x00 ###";
-    QTest::newRow("garbage") << QByteArray(garbage, sizeof garbage - 1);
-    QTest::newRow("wrong type") << QByteArray(
-        "[General]\nformat=1\nside=O\nopponent=computer\nmatch=lead\nrounds=three\n");
-    QTest::newRow("rounds out of range") << QByteArray(
-        "[General]\nformat=1\nside=O\nopponent=computer\nmatch=lead\nrounds=150\n");
-    QTest::newRow("mode outside the list") << QByteArray(
-        "[General]\nformat=1\nside=O\nopponent=computer\nmatch=sometimes\nrounds=3\n");
-    QTest::newRow("unknown side") << QByteArray(
-        "[General]\nformat=1\nside=Z\nopponent=computer\nmatch=endless\nrounds=0\n");
-    QTest::newRow("another format") << QByteArray(
-        "[General]\nformat=7\nside=O\nopponent=computer\nmatch=endless\nrounds=0\n");
+    QTest::newRow("garbage") << QByteArray(garbage, sizeof garbage - 1) << unreadable;
+    QTest::newRow("section without a name") << QByteArray("[]\nformat=1\nside=X\n") << unreadable;
+    QTest::newRow("key ending in a slash") << QByteArray("[General]\nformat=1\nside/=X\n") << unreadable;
+    QTest::newRow("rounds not a number")
+        << QByteArray("[General]\nformat=1\nside=O\nopponent=computer\nmatch=lead\nrounds=three\n")
+        << "Значение «three» у «rounds» — не целое число.";
+    QTest::newRow("rounds a list")
+        << QByteArray("[General]\nformat=1\nmatch=lead\nrounds=1, 2\n")
+        << "Значение «1, 2» у «rounds» — не целое число.";
+    QTest::newRow("rounds out of range")
+        << QByteArray("[General]\nformat=1\nside=O\nopponent=computer\nmatch=lead\nrounds=150\n")
+        << "Значение «150» у «rounds» — не целое число от 1 до 99.";
+    QTest::newRow("rounds with rounds without end")
+        << QByteArray("[General]\nformat=1\nmatch=endless\nrounds=4\n")
+        << "Значение «4» у «rounds» не подходит к раундам без конца.";
+    QTest::newRow("match outside the list")
+        << QByteArray("[General]\nformat=1\nside=O\nopponent=computer\nmatch=sometimes\nrounds=3\n")
+        << unknown.arg("sometimes", "match");
+    QTest::newRow("unknown side")
+        << QByteArray("[General]\nformat=1\nside=Z\nopponent=computer\nmatch=endless\nrounds=0\n")
+        << unknown.arg("Z", "side");
+    QTest::newRow("unknown opponent") << QByteArray("[General]\nopponent=cat\n")
+                                      << unknown.arg("cat", "opponent");
+    QTest::newRow("format not a number") << QByteArray("[General]\nformat=abc\nside=O\n")
+                                         << "Формат «abc» неизвестен.";
+    QTest::newRow("format zero") << QByteArray("[General]\nformat=0\nside=O\n") << "Формат «0» неизвестен.";
 }
 
-void StoresTest::damagedSettingsAreSetAsideAndReportedOnce()
+void StoresTest::damagedSettingsAreSetAsideAndToldOnce()
 {
     QFETCH(QByteArray, contents);
+    QFETCH(QString, reason);
     write(settingsPath(), contents);
     ui::SettingsStore store(settingsPath());
 
@@ -148,43 +317,64 @@ void StoresTest::damagedSettingsAreSetAsideAndReportedOnce()
 
     const QStringList aside = setAside(settingsPath());
     QCOMPARE(aside.size(), 1);
-    QCOMPARE(read(QFileInfo(settingsPath()).dir().filePath(aside.first())), contents);
-    const QStringList problems = store.take();
-    QCOMPARE(problems.size(), 1);
-    QVERIFY2(problems.first().contains(aside.first()) && problems.first().contains("повреждён"),
-             qPrintable(problems.first()));
+    const QString asidePath = QFileInfo(settingsPath()).dir().filePath(aside.first());
+    QCOMPARE(read(asidePath), contents);
     QVERIFY(!QFile::exists(settingsPath()));
+    QCOMPARE(store.take(),
+             QStringList{QString("Файл настроек «%1» повреждён. %2 Он сохранён как «%3»; игра начата с "
+                                 "настройками по умолчанию.")
+                             .arg(native(settingsPath()), reason, native(asidePath))});
 
     // The next save writes a fresh file; the damaged one stays aside.
-    QVERIFY(store.save(game::Options{}));
-    QCOMPARE(ui::SettingsStore(settingsPath()).load(), game::Options{});
+    const game::Options chosen{game::Mark::Cross, game::Opponent::Computer, game::MatchRule::FirstTo, 2};
+    QVERIFY(store.save(chosen));
+    QCOMPARE(store.take(), QStringList());
+    ui::SettingsStore again(settingsPath());
+    QCOMPARE(again.load(), chosen);
+    QCOMPARE(again.take(), QStringList());
     QCOMPARE(setAside(settingsPath()).size(), 1);
 }
 
-void StoresTest::damagedRecordsAreSetAsideAndReportedOnce_data()
+void StoresTest::damagedRecordsAreSetAsideAndToldOnce_data()
 {
     QTest::addColumn<QByteArray>("contents");
-    const QByteArray good = R"({"format": 1, "roundsPlayed": 3, "playerWins": 1,
-        "computerWins": 1, "draws": 1, "longestRun": 1, "currentRun": 0,
-        "matchesWon": 0, "matchesLost": 0})";
-    QTest::newRow("empty") << QByteArray();
-    QTest::newRow("truncated") << good.left(good.size() / 2);
+    QTest::addColumn<QString>("reason");
+    const QByteArray good = GoodRecords;
+    const QString notRecords = "Файл не читается как файл рекордов.";
+    const QString notACount = "Значение «%1» у «%2» — не целое число от 0 до 2147483647.";
+    QTest::newRow("empty") << QByteArray() << "Файл пуст.";
+    QTest::newRow("blank") << QByteArray(" \n") << notRecords;
+    QTest::newRow("truncated") << good.left(good.size() / 2) << notRecords;
     static constexpr char png[] = "\x89PNG\r\n\x1a\n\x00\x00";
-    QTest::newRow("garbage") << QByteArray(png, sizeof png - 1);
-    QTest::newRow("not an object") << QByteArray("[1, 2, 3]");
-    QTest::newRow("wrong type") << QByteArray(good).replace("\"draws\": 1", "\"draws\": \"one\"");
+    QTest::newRow("garbage") << QByteArray(png, sizeof png - 1) << notRecords;
+    QTest::newRow("not an object") << QByteArray("[1, 2, 3]") << notRecords;
+    QTest::newRow("no format") << QByteArray(good).replace("\"format\": 1,", "") << "В файле не указан формат.";
+    QTest::newRow("format a fraction") << QByteArray(good).replace("\"format\": 1", "\"format\": 1.5")
+                                       << "Формат «1.5» неизвестен.";
+    QTest::newRow("format a word") << QByteArray(good).replace("\"format\": 1", "\"format\": \"one\"")
+                                   << "Формат «one» неизвестен.";
+    QTest::newRow("wrong type") << QByteArray(good).replace("\"draws\": 1", "\"draws\": \"one\"")
+                                << notACount.arg("one", "draws");
     QTest::newRow("negative") << QByteArray(good)
                                      .replace("\"draws\": 1", "\"draws\": -1")
-                                     .replace("\"roundsPlayed\": 3", "\"roundsPlayed\": 1");
-    QTest::newRow("fraction") << QByteArray(good).replace("\"draws\": 1", "\"draws\": 1.5");
-    QTest::newRow("counts do not add up") << QByteArray(good).replace("\"roundsPlayed\": 3",
-                                                                      "\"roundsPlayed\": 9");
-    QTest::newRow("missing field") << QByteArray(good).replace("\"longestRun\": 1,", "");
+                                     .replace("\"roundsPlayed\": 3", "\"roundsPlayed\": 1")
+                              << notACount.arg("-1", "draws");
+    QTest::newRow("fraction") << QByteArray(good).replace("\"draws\": 1", "\"draws\": 1.5")
+                              << notACount.arg("1.5", "draws");
+    QTest::newRow("past the maximum")
+        << QByteArray(good).replace("\"draws\": 1", "\"draws\": 2147483648")
+        << notACount.arg("2147483648", "draws");
+    QTest::newRow("counts do not add up")
+        << QByteArray(good).replace("\"roundsPlayed\": 3", "\"roundsPlayed\": 9")
+        << "Числа в рекордах не сходятся.";
+    QTest::newRow("missing count") << QByteArray(good).replace("\"longestRun\": 1,", "")
+                                   << "Нет счёта «longestRun».";
 }
 
-void StoresTest::damagedRecordsAreSetAsideAndReportedOnce()
+void StoresTest::damagedRecordsAreSetAsideAndToldOnce()
 {
     QFETCH(QByteArray, contents);
+    QFETCH(QString, reason);
     write(recordsPath(), contents);
     ui::RecordsStore store(recordsPath());
 
@@ -192,12 +382,231 @@ void StoresTest::damagedRecordsAreSetAsideAndReportedOnce()
 
     const QStringList aside = setAside(recordsPath());
     QCOMPARE(aside.size(), 1);
-    QCOMPARE(read(QFileInfo(recordsPath()).dir().filePath(aside.first())), contents);
-    const QStringList problems = store.take();
-    QCOMPARE(problems.size(), 1);
-    QVERIFY(problems.first().contains(aside.first()));
+    const QString asidePath = QFileInfo(recordsPath()).dir().filePath(aside.first());
+    QCOMPARE(read(asidePath), contents);
+    QCOMPARE(store.take(),
+             QStringList{QString("Файл рекордов «%1» повреждён. %2 Он сохранён как «%3»; рекорды "
+                                 "начаты заново.")
+                             .arg(native(recordsPath()), reason, native(asidePath))});
     QVERIFY(store.save(game::Records{1, 1, 0, 0, 1, 1, 0, 0}));
     QCOMPARE(ui::RecordsStore(recordsPath()).load(), (game::Records{1, 1, 0, 0, 1, 1, 0, 0}));
+}
+
+// Files that are not damaged, or not files at all: what stays where, what
+// the game plays with, what it says (once), and whether it writes later. In
+// `said`, %1 is the file, %2 the name it was set aside under, %3 its folder.
+void StoresTest::keptRecordsFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<game::Records>("playsWith");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<bool>("setAside");
+    QTest::addColumn<bool>("written");
+
+    const QString leftAlone = "Он останется как есть; рекорды этой игры не сохраняются.";
+    const QString notAFile = "Вместо файла рекордов «%1» находится %4. Это останется как есть; "
+                             "рекорды этой игры не сохраняются.";
+    QTest::newRow("newer version")
+        << "file" << QByteArray(R"({"format": 2, "roundsPlayed": 9, "wins": {"total": 9}})")
+        << game::Records{}
+        << "Файл рекордов «%1» записан более новой версией игры. Он останется как есть и не "
+           "будет изменён; рекорды этой игры не сохраняются."
+        << false << false;
+    QTest::newRow("keys the game does not know")
+        << "file" << QByteArray(GoodRecords).replace("{", R"({"future": {"kept": [1, 2]},)")
+        << GoodRecordsRead << QString() << false << true;
+    QTest::newRow("counts at the maximum")
+        << "file"
+        << QByteArray(R"({"format": 1, "roundsPlayed": 2147483647, "playerWins": 2147483647,
+               "computerWins": 0, "draws": 0, "longestRun": 2147483647,
+               "currentRun": 2147483647, "matchesWon": 2147483647, "matchesLost": 0})")
+        << game::Records{INT_MAX, INT_MAX, 0, 0, INT_MAX, INT_MAX, INT_MAX, 0} << QString()
+        << false << true;
+    QTest::newRow("no permission to read")
+        << "unreadable" << GoodRecords << game::Records{}
+        << "Файл рекордов «%1» не удаётся прочитать: нет прав на его чтение. " + leftAlone << false
+        << false;
+    QTest::newRow("read error")
+        << "read error" << QByteArray() << game::Records{}
+        << "Файл рекордов «%1» не удаётся прочитать: система не смогла его прочитать. " + leftAlone
+        << false << false;
+    QTest::newRow("pipe") << "pipe" << QByteArray() << game::Records{}
+                          << QString(notAFile).replace("%4", "именованный канал") << false << false;
+    QTest::newRow("folder") << "folder" << QByteArray() << game::Records{}
+                            << QString(notAFile).replace("%4", "папка") << false << false;
+    QTest::newRow("link to nothing")
+        << "link to nothing" << QByteArray() << game::Records{}
+        << QString(notAFile).replace("%4", "ссылка на несуществующий «%3/nowhere/file»") << false
+        << false;
+    QTest::newRow("huge") << "huge" << QByteArray() << game::Records{}
+                          << "Файл рекордов «%1» повреждён. Файл больше 64 КиБ — игра никогда не "
+                             "пишет так много. Он сохранён как «%2»; рекорды начаты заново."
+                          << true << true;
+}
+
+void StoresTest::keptRecordsFiles()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, contents);
+    QFETCH(game::Records, playsWith);
+    QFETCH(QString, said);
+    QFETCH(bool, setAside);
+    QFETCH(bool, written);
+    const QString path = recordsPath();
+    prepare(kind, path, contents);
+    const QString before = describe(path);
+    const bool unreadable = kind == "unreadable";
+
+    ui::RecordsStore store(path);
+    game::Records records;
+    {
+        AsNobody nobody(unreadable);
+        records = store.load();
+    }
+    QCOMPARE(records, playsWith);
+    const QStringList aside = ::setAside(path);
+    QCOMPARE(aside.size(), setAside ? 1 : 0);
+    const QString asidePath = setAside ? QFileInfo(path).dir().filePath(aside.first()) : QString();
+    QCOMPARE(describe(setAside ? asidePath : path), before);
+    QStringList told;
+    if (!said.isEmpty())
+        told << QString(said)
+                    .replace("%1", native(path))
+                    .replace("%2", native(asidePath))
+                    .replace("%3", native(QFileInfo(path).absolutePath()));
+    QCOMPARE(store.take(), told);
+
+    // A round later: written or left untouched, and nothing more said.
+    game::addRound(records, game::RoundOutcome::PlayerWon);
+    {
+        AsNobody nobody(unreadable);
+        QCOMPARE(store.save(records), written);
+    }
+    QCOMPARE(store.take(), QStringList());
+    if (!written) {
+        QCOMPARE(describe(path), before);
+        return;
+    }
+    ui::RecordsStore again(path);
+    QCOMPARE(again.load(), records);
+    QCOMPARE(again.take(), QStringList());
+    if (kind == "file" && contents.contains("future"))
+        QVERIFY2(read(path).contains("\"future\": {\n        \"kept\": [\n            1,\n            2\n"),
+                 read(path).constData());
+}
+
+void StoresTest::keptSettingsFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<game::Options>("playsWith");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<bool>("setAside");
+    QTest::addColumn<bool>("written");
+
+    const QString leftAlone = "Он останется как есть; игра начата с настройками по умолчанию, и "
+                              "они не сохраняются.";
+    const QString notAFile = "Вместо файла настроек «%1» находится %4. Это останется как есть; "
+                             "игра начата с настройками по умолчанию, и они не сохраняются.";
+    QTest::newRow("newer version")
+        << "file" << QByteArray("[General]\nformat=2\nside=X\ncolours=dark\n") << game::Options{}
+        << "Файл настроек «%1» записан более новой версией игры. Он останется как есть и не будет "
+           "изменён; игра начата с настройками по умолчанию, и они не сохраняются."
+        << false << false;
+    // A missing key takes its default; the rest, unknown keys too, is kept.
+    QTest::newRow("missing keys")
+        << "file" << QByteArray("[General]\nformat=1\nside=X\nopponent=perfect\nfuture=kept\n")
+        << game::Options{game::Mark::Cross, game::Opponent::PerfectComputer, game::MatchRule::Endless, 0}
+        << QString() << false << true;
+    QTest::newRow("no format")
+        << "file" << QByteArray("[General]\nmatch=first-to\nrounds=5\n")
+        << game::Options{game::Mark::Nought, game::Opponent::Computer, game::MatchRule::FirstTo, 5}
+        << QString() << false << true;
+    QTest::newRow("no permission to read")
+        << "unreadable" << GoodSettings << game::Options{}
+        << "Файл настроек «%1» не удаётся прочитать: нет прав на его чтение. " + leftAlone << false
+        << false;
+    QTest::newRow("read error")
+        << "read error" << QByteArray() << game::Options{}
+        << "Файл настроек «%1» не удаётся прочитать: система не смогла его прочитать. " + leftAlone
+        << false << false;
+    QTest::newRow("pipe") << "pipe" << QByteArray() << game::Options{}
+                          << QString(notAFile).replace("%4", "именованный канал") << false << false;
+    QTest::newRow("folder") << "folder" << QByteArray() << game::Options{}
+                            << QString(notAFile).replace("%4", "папка") << false << false;
+    QTest::newRow("huge") << "huge" << QByteArray() << game::Options{}
+                          << "Файл настроек «%1» повреждён. Файл больше 64 КиБ — игра никогда не "
+                             "пишет так много. Он сохранён как «%2»; игра начата с настройками "
+                             "по умолчанию."
+                          << true << true;
+}
+
+void StoresTest::keptSettingsFiles()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, contents);
+    QFETCH(game::Options, playsWith);
+    QFETCH(QString, said);
+    QFETCH(bool, setAside);
+    QFETCH(bool, written);
+    const QString path = settingsPath();
+    prepare(kind, path, contents);
+    const QString before = describe(path);
+    const bool unreadable = kind == "unreadable";
+
+    ui::SettingsStore store(path);
+    game::Options options;
+    {
+        AsNobody nobody(unreadable);
+        options = store.load();
+    }
+    QCOMPARE(options, playsWith);
+    const QStringList aside = ::setAside(path);
+    QCOMPARE(aside.size(), setAside ? 1 : 0);
+    const QString asidePath = setAside ? QFileInfo(path).dir().filePath(aside.first()) : QString();
+    QCOMPARE(describe(setAside ? asidePath : path), before);
+    QStringList told;
+    if (!said.isEmpty())
+        told << QString(said).replace("%1", native(path)).replace("%2", native(asidePath));
+    QCOMPARE(store.take(), told);
+
+    const game::Options chosen{game::Mark::Nought, game::Opponent::SecondPlayer,
+                               game::MatchRule::TotalRounds, 7};
+    {
+        AsNobody nobody(unreadable);
+        QCOMPARE(store.save(chosen), written);
+    }
+    QCOMPARE(store.take(), QStringList());
+    if (!written) {
+        QCOMPARE(describe(path), before);
+        return;
+    }
+    ui::SettingsStore again(path);
+    QCOMPARE(again.load(), chosen);
+    QCOMPARE(again.take(), QStringList());
+    if (contents.contains("future"))
+        QVERIFY2(read(path).contains("future=kept"), read(path).constData());
+}
+
+void StoresTest::aPipeInPlaceOfTheLockIsToldAndNeverWaitedOn()
+{
+    write(recordsPath(), GoodRecords);
+    const QString lock = recordsPath() + ".lock";
+    QCOMPARE(mkfifo(QFile::encodeName(lock).constData(), 0600), 0);
+    ui::RecordsStore store(recordsPath());
+    game::Records records = store.load();
+    QCOMPARE(records, GoodRecordsRead);
+    QCOMPARE(store.take(), QStringList());
+
+    game::addRound(records, game::RoundOutcome::Drawn);
+    QVERIFY(!store.save(records));
+    QCOMPARE(store.take(),
+             QStringList{QString("Не удалось сохранить рекорды в «%1»: вместо его файла блокировки "
+                                 "«%2» находится именованный канал. Игра продолжается, но рекорды "
+                                 "не будут сохраняться.")
+                             .arg(native(recordsPath()), native(lock))});
+    QCOMPARE(read(recordsPath()), GoodRecords);
 }
 
 void StoresTest::theWindowTellsOfADamagedFileOnceItIsShown()
@@ -227,47 +636,84 @@ void StoresTest::anUnwritableFolderIsReportedOnceAndPlayGoesOn()
     mainWindow.show();
     QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
 
-    // Three rounds won by the player, each ending in a records save.
-    for (int round = 0; round < 3; ++round) {
-        random.add({{2, 2}});
-        QTest::mouseClick(mainWindow.findChild<QWidget*>("square11"), Qt::LeftButton);
-        QMetaObject::invokeMethod(mainWindow.findChild<QTimer*>("revealTimer"), "timeout");
-        for (int i = 0; i < 11; ++i)
-            random.add({{1, 3}});
-        QTest::mouseClick(mainWindow.findChild<QWidget*>("square21"), Qt::LeftButton);
-        QMetaObject::invokeMethod(mainWindow.findChild<QTimer*>("revealTimer"), "timeout");
-        random.add({{2, 2}});
-        QTest::mouseClick(mainWindow.findChild<QWidget*>("square31"), Qt::LeftButton);
-        QMetaObject::invokeMethod(mainWindow.findChild<QTimer*>("revealTimer"), "timeout");
-        mainWindow.findChild<QAction*>("newMatch")->trigger();
-    }
+    for (int round = 0; round < 3; ++round)
+        winARound(mainWindow, random);
     QCOMPARE(mainWindow.game().records().playerWins, 3);
     QCOMPARE(answerer.texts.filter("Выиграли").size(), 3);
     QCOMPARE(answerer.texts.filter("рекорды не будут сохраняться").size(), 1);
+    QCOMPARE(answerer.texts.filter(QString("не удаётся создать папку «%1»")
+                                       .arg(native(dir_->filePath("blocked"))))
+                 .size(),
+             1);
     QVERIFY(!settings.save(game::Options{game::Mark::Cross, game::Opponent::Computer,
                                          game::MatchRule::Endless, 0}));
     QVERIFY(!settings.save(game::Options{}));
     QCOMPARE(settings.take().size(), 1);
 }
 
-void StoresTest::twoCopiesWritingInTurnLeaveAWholeFile()
+// Two copies on one home, each writing after every round and carrying on
+// from what the file then holds, as the window does.
+void StoresTest::twoCopiesAddTheirRoundsUp()
 {
     ui::RecordsStore first(recordsPath());
     ui::RecordsStore second(recordsPath());
+    game::Records inFirst = first.load();
+    game::Records inSecond = second.load();
+    const auto play = [](ui::RecordsStore& store, game::Records& records, game::RoundOutcome outcome) {
+        game::addRound(records, outcome);
+        QVERIFY(store.save(records));
+        records = store.kept();
+    };
+    // The first copy wins 5 rounds, the second draws 8, in turns.
+    for (int n = 0; n < 8; ++n) {
+        if (n < 5)
+            play(first, inFirst, game::RoundOutcome::PlayerWon);
+        play(second, inSecond, game::RoundOutcome::Drawn);
+    }
+    const game::Records both{13, 5, 0, 8, 2, 0, 0, 0};
+    QCOMPARE(ui::RecordsStore(recordsPath()).load(), both);
+    QCOMPARE(inSecond, both);
+
+    // A reset in one copy is respected by the other: it adds only what it
+    // played since.
+    QVERIFY(second.save({}));
+    play(first, inFirst, game::RoundOutcome::ComputerWon);
+    QCOMPARE(ui::RecordsStore(recordsPath()).load(), (game::Records{1, 0, 1, 0, 0, 0, 0, 0}));
+
+    // Settings: the last choice wins.
     ui::SettingsStore firstSettings(settingsPath());
     ui::SettingsStore secondSettings(settingsPath());
-    for (int n = 1; n <= 20; ++n) {
-        ui::RecordsStore& writer = n % 2 ? first : second;
-        const game::Records records{n, n, 0, 0, n, n, 0, 0};
-        QVERIFY(writer.save(records));
-        QCOMPARE(ui::RecordsStore(recordsPath()).load(), records);
-
+    for (int n = 1; n <= 6; ++n) {
         const game::Options options{n % 2 ? game::Mark::Cross : game::Mark::Nought,
                                     game::Opponent::Computer, game::MatchRule::FirstTo, n};
         QVERIFY((n % 2 ? firstSettings : secondSettings).save(options));
         QCOMPARE(ui::SettingsStore(settingsPath()).load(), options);
     }
     QVERIFY(setAside(recordsPath()).isEmpty() && setAside(settingsPath()).isEmpty());
+    QCOMPARE(first.take() + second.take() + firstSettings.take() + secondSettings.take(), QStringList());
+}
+
+// The window carries on from the records in the file, so its records box
+// shows the rounds of every copy.
+void StoresTest::twoWindowsShowTheRoundsOfBoth()
+{
+    ui::SettingsStore settings(settingsPath());
+    ui::RecordsStore firstRecords(recordsPath());
+    ui::RecordsStore secondRecords(recordsPath());
+    ScriptedRandom firstRandom;
+    ScriptedRandom secondRandom;
+    MessageAnswerer answerer;
+    MainWindow first(firstRandom, &settings, &firstRecords);
+    MainWindow second(secondRandom, &settings, &secondRecords);
+    first.show();
+    second.show();
+
+    winARound(first, firstRandom);
+    winARound(second, secondRandom);
+    QCOMPARE(second.game().records(), (game::Records{2, 2, 0, 0, 2, 2, 0, 0}));
+    winARound(first, firstRandom);
+    QCOMPARE(first.game().records(), (game::Records{3, 3, 0, 0, 3, 3, 0, 0}));
+    QCOMPARE(ui::RecordsStore(recordsPath()).load(), first.game().records());
 }
 
 QTEST_MAIN(StoresTest)

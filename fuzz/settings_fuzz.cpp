@@ -1,0 +1,82 @@
+// libFuzzer target: any bytes as the settings file. Options read from it
+// survive a write and a read unchanged, with the file's other keys; bytes
+// refused give the defaults and stay whole, where they were or set aside,
+// and a file left where it was is never written.
+#include "FuzzFiles.h"
+#include "Stores.h"
+
+#include <QSettings>
+
+#include <cstddef>
+#include <cstdint>
+
+using fuzzing::check;
+using fuzzing::contents;
+
+namespace {
+
+// The keys of a settings file the game does not use, with their values.
+QVariantMap otherKeys(const QString& path)
+{
+    const QStringList ours{"format", "side", "opponent", "match", "rounds"};
+    QSettings stored(path, QSettings::NativeFormat);
+    QVariantMap others;
+    for (const QString& key : stored.allKeys())
+        if (!ours.contains(key))
+            others.insert(key, stored.value(key));
+    return others;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    fuzzing::setUp();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const fuzzing::InputFolder folder;
+    const QString path = folder.filePath("veltiro.conf");
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    fuzzing::write(path, bytes);
+
+    ui::SettingsStore store(path);
+    const game::Options loaded = store.load();
+    const QStringList told = store.take();
+    const game::Options later{game::Mark::Cross, game::Opponent::PerfectComputer,
+                              game::MatchRule::FirstTo, 3};
+
+    if (told.isEmpty()) {
+        check(game::validate(loaded) == game::OptionsProblem::None, "invalid options accepted");
+        check(contents(path) == bytes, "reading changed the file");
+        // What QSettings makes of the other keys, read from a copy: the
+        // file itself stays unread by anything but the store.
+        const QString copy = folder.filePath("copy.conf");
+        fuzzing::write(copy, bytes);
+        const QVariantMap others = otherKeys(copy);
+        check(store.save(loaded), "options read could not be written back");
+        ui::SettingsStore again(path);
+        check(again.load() == loaded, "options changed on their way through the file");
+        check(again.take().isEmpty(), "options written were refused");
+        check(otherKeys(path) == others, "the file's other keys were not kept");
+        return 0;
+    }
+    check(loaded == game::Options{}, "a refused file gave options");
+    check(told.size() == 1, "more than one message");
+    const QStringList aside = folder.setAside();
+    if (aside.isEmpty()) {
+        check(contents(path) == bytes, "a file left where it was changed");
+        check(!store.save(later), "a file left where it was was written");
+        check(contents(path) == bytes, "a file left where it was changed on saving");
+    } else {
+        check(aside.size() == 1 && contents(folder.filePath(aside.first())) == bytes,
+              "the file set aside is not the file");
+        check(!QFileInfo::exists(path), "a damaged file was set aside and stayed");
+        check(store.save(later), "no fresh file after a damaged one");
+        check(ui::SettingsStore(path).load() == later, "the fresh file does not hold the options");
+    }
+    check(store.take().isEmpty(), "told again on saving");
+    return 0;
+}
