@@ -1,13 +1,19 @@
 #include "StartFailure.h"
 
 #include <QCoreApplication>
+#include <QTranslator>
 
 namespace start {
 namespace {
 
-class Start {
-    Q_DECLARE_TR_FUNCTIONS(Start)
-};
+constexpr const char* Context = "Start";
+const char* const NoDisplay = QT_TRANSLATE_NOOP(
+    "Start", "Veltiro: cannot open a display. Start the game in a graphical session or under a "
+             "virtual display: xvfb-run veltiro");
+const char* const NoWaylandPlugin = QT_TRANSLATE_NOOP(
+    "Start", "Veltiro: there is a Wayland display, but Qt's platform plugin for Wayland is not "
+             "installed. Install the package qt6-wayland, or start the game in an X session.");
+const char* const Failed = QT_TRANSLATE_NOOP("Start", "Veltiro: the game could not start: %1");
 
 bool fromPlatformLayer(const Message& message)
 {
@@ -16,16 +22,13 @@ bool fromPlatformLayer(const Message& message)
 
 }  // namespace
 
-Texts Texts::translated()
+Texts Texts::translatedBy(const QTranslator* translator)
 {
-    return {
-        Start::tr("Veltiro: cannot open a display. Start the game in a graphical session or "
-                  "under a virtual display: xvfb-run veltiro"),
-        Start::tr("Veltiro: there is a Wayland display, but Qt's platform plugin for Wayland is "
-                  "not installed. Install the package qt6-wayland, or start the game in an X "
-                  "session."),
-        Start::tr("Veltiro: the game could not start: %1"),
+    const auto words = [translator](const char* source) {
+        const QString translated = translator ? translator->translate(Context, source) : QString();
+        return translated.isEmpty() ? QString::fromUtf8(source) : translated;
     };
+    return {words(NoDisplay), words(NoWaylandPlugin), words(Failed)};
 }
 
 QString failureLine(const Texts& texts, const std::vector<Message>& held, const QString& fatal)

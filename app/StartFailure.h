@@ -5,18 +5,21 @@
 #include <QString>
 #include <QtGlobal>
 
+class QTranslator;
+
 #include <vector>
 
 namespace start {
 
 // The lines, in the player's language. They are worded before the
-// application that may fail exists, since its failure leaves no translator.
+// application that may fail exists, since its failure leaves no translator:
+// with the game's translator, used directly (none: English).
 struct Texts {
     QString noDisplay;
     QString noWaylandPlugin;
     QString failed;  // %1: the cause, as Qt gave it
 
-    static Texts translated();
+    static Texts translatedBy(const QTranslator* translator);
 };
 
 // A message Qt gave while the application was connecting to the display.

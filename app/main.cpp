@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -55,19 +56,22 @@ int main(int argc, char* argv[])
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
 
+    const QString language = ui::systemLanguage();
     cli::Reading reading;
-    {
-        // A short-lived application for the translations of what is printed
-        // before the window, also without a display. It sees only the
-        // program's name: Qt's options are for the application below.
+    reading.qtArguments = arguments;
+    if (argc > 1) {
+        // A short-lived application for the translations of what the command
+        // line prints, also without a display. It sees only the program's
+        // name: Qt's options are for the application below. Without
+        // arguments there is nothing to read, and the start stays quick.
         int nameOnly = 1;
         QCoreApplication early(nameOnly, argv);
-        ui::installTranslations(ui::systemLanguage());
+        ui::installTranslations(language);
         reading = cli::readCommandLine(arguments);
-        startTexts = start::Texts::translated();
     }
     if (reading.exitStatus)
         return *reading.exitStatus;
+    startTexts = start::Texts::translatedBy(ui::gameTranslator(language).get());
 
     std::vector<QByteArray> qtArguments;
     for (const QString& argument : reading.qtArguments)
@@ -84,7 +88,7 @@ int main(int argc, char* argv[])
     ui::WaylandExit waylandExit;  // ends the process once all below is gone
 
     ui::setUpApplication(app);
-    ui::installTranslations(ui::systemLanguage());
+    ui::installTranslations(language);
     ui::SettingsStore settings(ui::SettingsStore::standardPath());
     ui::RecordsStore records(ui::RecordsStore::standardPath());
     game::ClockRandom random;

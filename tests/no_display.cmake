@@ -1,14 +1,25 @@
 # Starts the game with no display to connect to and checks that it prints
-# one line saying so and exits with status 1.
+# one line saying so, in the player's language, and exits with status 1.
 set(ENV{QT_QPA_PLATFORM} xcb)
-set(ENV{LANG} C.UTF-8)
 unset(ENV{DISPLAY})
 unset(ENV{WAYLAND_DISPLAY})
-execute_process(COMMAND ${PROGRAM} RESULT_VARIABLE status
-                OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 30)
-string(STRIP "${out}${err}" printed)
-string(REGEX MATCHALL "\n" newlines "${printed}")
-list(LENGTH newlines extra_lines)
-if(NOT status EQUAL 1 OR NOT extra_lines EQUAL 0 OR NOT printed MATCHES "xvfb-run")
-    message(FATAL_ERROR "status ${status}, printed:\n${printed}")
+unset(ENV{LANGUAGE})
+unset(ENV{LC_ALL})
+unset(ENV{LC_MESSAGES})
+set(failures "")
+foreach(case "C.UTF-8|Вельтиро: не удалось открыть дисплей. Запустите игру в графическом сеансе или под виртуальным дисплеем: xvfb-run veltiro"
+             "en_US.UTF-8|Veltiro: cannot open a display. Start the game in a graphical session or under a virtual display: xvfb-run veltiro")
+    string(REPLACE "|" ";" case "${case}")
+    list(GET case 0 lang)
+    list(GET case 1 expected)
+    set(ENV{LANG} ${lang})
+    execute_process(COMMAND ${PROGRAM} RESULT_VARIABLE status
+                    OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 30)
+    string(STRIP "${out}${err}" printed)
+    if(NOT status EQUAL 1 OR NOT printed STREQUAL expected)
+        string(APPEND failures "LANG=${lang}: status ${status}, printed:\n${printed}\n")
+    endif()
+endforeach()
+if(failures)
+    message(FATAL_ERROR "${failures}")
 endif()

@@ -21,13 +21,13 @@ bool hasTranslation(const QString& language)
 }
 
 // The translators in use; replaced as a whole when the language changes.
-std::unique_ptr<QTranslator>& gameTranslator()
+std::unique_ptr<QTranslator>& installedGameTranslator()
 {
     static std::unique_ptr<QTranslator> translator;
     return translator;
 }
 
-std::unique_ptr<QTranslator>& qtTranslator()
+std::unique_ptr<QTranslator>& installedQtTranslator()
 {
     static std::unique_ptr<QTranslator> translator;
     return translator;
@@ -65,19 +65,24 @@ QString systemLanguage()
     return chooseLanguage(QLocale::system().uiLanguages());
 }
 
-void installTranslations(const QString& language)
+std::unique_ptr<QTranslator> gameTranslator(const QString& language)
 {
     // English is the source language; its file holds only the plural forms.
-    auto game = std::make_unique<QTranslator>();
-    if (!game->load(QStringLiteral(":/i18n/veltiro_%1.qm").arg(language)))
-        game.reset();
-    replace(gameTranslator(), std::move(game));
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QStringLiteral(":/i18n/veltiro_%1.qm").arg(language)))
+        return nullptr;
+    return translator;
+}
+
+void installTranslations(const QString& language)
+{
+    replace(installedGameTranslator(), gameTranslator(language));
 
     auto qt = std::make_unique<QTranslator>();
     if (!qt->load(QStringLiteral("qtbase_%1").arg(language),
                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         qt.reset();
-    replace(qtTranslator(), std::move(qt));
+    replace(installedQtTranslator(), std::move(qt));
 }
 
 }  // namespace ui

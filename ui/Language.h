@@ -10,6 +10,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class QTranslator;
+
 namespace ui {
 
 // "ru" or "en" for the preferred languages given (as QLocale::uiLanguages()
@@ -19,6 +23,11 @@ QString chooseLanguage(const QStringList& preferred);
 // The language for this desktop: chooseLanguage of the system locale's
 // preferred languages.
 QString systemLanguage();
+
+// The game's own translation for `language`, loaded but not installed, or
+// none (English, the source language, needs one only for plural forms it
+// has). Usable before an application object exists.
+std::unique_ptr<QTranslator> gameTranslator(const QString& language);
 
 // Installs the game's translation for `language` and Qt's own (its context
 // menus and standard buttons) into the application, replacing those
