@@ -124,6 +124,58 @@ void prepare(const QString& kind, const QString& path, const QByteArray& content
     }
 }
 
+// One row of a kept-file table: `kind` with `contents` where `path` is kept.
+// Loading plays with `playsWith` and tells `said` (%1 the file, %2 where it
+// was set aside, %3 its folder); the file is set aside or left with its
+// bytes; then `next` of what was loaded is saved, which writes the file or
+// leaves it untouched, and says nothing more; what was written reads back.
+template <typename Store, typename Value, typename Next>
+void checkKeptFile(const QString& path, Next next)
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, contents);
+    QFETCH(Value, playsWith);
+    QFETCH(QString, said);
+    QFETCH(bool, setAside);
+    QFETCH(bool, written);
+    prepare(kind, path, contents);
+    const QString before = describe(path);
+    const bool unreadable = kind == "unreadable";
+
+    Store store(path);
+    Value loaded;
+    {
+        AsNobody nobody(unreadable);
+        loaded = store.load();
+    }
+    QCOMPARE(loaded, playsWith);
+    const QStringList aside = ::setAside(path);
+    QCOMPARE(aside.size(), setAside ? 1 : 0);
+    const QString asidePath = setAside ? QFileInfo(path).dir().filePath(aside.first()) : QString();
+    QCOMPARE(describe(setAside ? asidePath : path), before);
+    QStringList told;
+    if (!said.isEmpty())
+        told << QString(said)
+                    .replace("%1", native(path))
+                    .replace("%2", native(asidePath))
+                    .replace("%3", native(QFileInfo(path).absolutePath()));
+    QCOMPARE(store.take(), told);
+
+    const Value saved = next(loaded);
+    {
+        AsNobody nobody(unreadable);
+        QCOMPARE(store.save(saved), written);
+    }
+    QCOMPARE(store.take(), QStringList());
+    if (!written) {
+        QCOMPARE(describe(path), before);
+        return;
+    }
+    Store again(path);
+    QCOMPARE(again.load(), saved);
+    QCOMPARE(again.take(), QStringList());
+}
+
 // One round the player wins in the window: O at squares 11, 21, 31 while
 // the computer's draws land elsewhere.
 void winARound(MainWindow& window, ScriptedRandom& random)
@@ -447,51 +499,18 @@ void StoresTest::keptRecordsFiles_data()
 
 void StoresTest::keptRecordsFiles()
 {
+    // A round later the records are saved again.
+    checkKeptFile<ui::RecordsStore, game::Records>(recordsPath(), [](game::Records records) {
+        game::addRound(records, game::RoundOutcome::PlayerWon);
+        return records;
+    });
+    if (QTest::currentTestFailed())
+        return;
+    const QString path = recordsPath();
     QFETCH(QString, kind);
     QFETCH(QByteArray, contents);
-    QFETCH(game::Records, playsWith);
-    QFETCH(QString, said);
-    QFETCH(bool, setAside);
     QFETCH(bool, written);
-    const QString path = recordsPath();
-    prepare(kind, path, contents);
-    const QString before = describe(path);
-    const bool unreadable = kind == "unreadable";
-
-    ui::RecordsStore store(path);
-    game::Records records;
-    {
-        AsNobody nobody(unreadable);
-        records = store.load();
-    }
-    QCOMPARE(records, playsWith);
-    const QStringList aside = ::setAside(path);
-    QCOMPARE(aside.size(), setAside ? 1 : 0);
-    const QString asidePath = setAside ? QFileInfo(path).dir().filePath(aside.first()) : QString();
-    QCOMPARE(describe(setAside ? asidePath : path), before);
-    QStringList told;
-    if (!said.isEmpty())
-        told << QString(said)
-                    .replace("%1", native(path))
-                    .replace("%2", native(asidePath))
-                    .replace("%3", native(QFileInfo(path).absolutePath()));
-    QCOMPARE(store.take(), told);
-
-    // A round later: written or left untouched, and nothing more said.
-    game::addRound(records, game::RoundOutcome::PlayerWon);
-    {
-        AsNobody nobody(unreadable);
-        QCOMPARE(store.save(records), written);
-    }
-    QCOMPARE(store.take(), QStringList());
-    if (!written) {
-        QCOMPARE(describe(path), before);
-        return;
-    }
-    ui::RecordsStore again(path);
-    QCOMPARE(again.load(), records);
-    QCOMPARE(again.take(), QStringList());
-    if (kind == "file" && contents.contains("future"))
+    if (written && kind == "file" && contents.contains("future"))
         QVERIFY2(read(path).contains("\"future\": {\n        \"kept\": [\n            1,\n            2\n"),
                  read(path).constData());
 }
@@ -544,48 +563,17 @@ void StoresTest::keptSettingsFiles_data()
 
 void StoresTest::keptSettingsFiles()
 {
-    QFETCH(QString, kind);
-    QFETCH(QByteArray, contents);
-    QFETCH(game::Options, playsWith);
-    QFETCH(QString, said);
-    QFETCH(bool, setAside);
-    QFETCH(bool, written);
-    const QString path = settingsPath();
-    prepare(kind, path, contents);
-    const QString before = describe(path);
-    const bool unreadable = kind == "unreadable";
-
-    ui::SettingsStore store(path);
-    game::Options options;
-    {
-        AsNobody nobody(unreadable);
-        options = store.load();
-    }
-    QCOMPARE(options, playsWith);
-    const QStringList aside = ::setAside(path);
-    QCOMPARE(aside.size(), setAside ? 1 : 0);
-    const QString asidePath = setAside ? QFileInfo(path).dir().filePath(aside.first()) : QString();
-    QCOMPARE(describe(setAside ? asidePath : path), before);
-    QStringList told;
-    if (!said.isEmpty())
-        told << QString(said).replace("%1", native(path)).replace("%2", native(asidePath));
-    QCOMPARE(store.take(), told);
-
-    const game::Options chosen{game::Mark::Nought, game::Opponent::SecondPlayer,
-                               game::MatchRule::TotalRounds, 7};
-    {
-        AsNobody nobody(unreadable);
-        QCOMPARE(store.save(chosen), written);
-    }
-    QCOMPARE(store.take(), QStringList());
-    if (!written) {
-        QCOMPARE(describe(path), before);
+    // The player then chooses other settings.
+    checkKeptFile<ui::SettingsStore, game::Options>(settingsPath(), [](const game::Options&) {
+        return game::Options{game::Mark::Nought, game::Opponent::SecondPlayer,
+                             game::MatchRule::TotalRounds, 7};
+    });
+    if (QTest::currentTestFailed())
         return;
-    }
-    ui::SettingsStore again(path);
-    QCOMPARE(again.load(), chosen);
-    QCOMPARE(again.take(), QStringList());
-    if (contents.contains("future"))
+    const QString path = settingsPath();
+    QFETCH(QByteArray, contents);
+    QFETCH(bool, written);
+    if (written && contents.contains("future"))
         QVERIFY2(read(path).contains("future=kept"), read(path).constData());
 }
 
