@@ -1,8 +1,7 @@
 // The board's own operations and the line check that ends a round.
 #include "Boards.h"
-#include "FakeView.h"
+#include "GameFixture.h"
 #include "Game.h"
-#include "ScriptedRandom.h"
 
 #include <gtest/gtest.h>
 
@@ -11,18 +10,12 @@
 
 using game::Game;
 using game::GameState;
-using testing_support::FakeView;
-using testing_support::ScriptedRandom;
 using testing_support::stateWith;
 
 namespace {
 
-struct Fixture {
-    explicit Fixture(const GameState& start) : game(view, random, start) {}
-
-    FakeView view;
-    ScriptedRandom random;
-    Game game;
+struct Fixture : testing_support::GameFixture {
+    explicit Fixture(const GameState& start) : GameFixture({}, start) {}
 };
 
 }  // namespace

@@ -1,9 +1,8 @@
 // Options, match rules, the side swap, two players, "Новая", refused input
 // and the records, through the game core with a recording window.
 #include "Boards.h"
-#include "FakeView.h"
+#include "GameFixture.h"
 #include "Game.h"
-#include "ScriptedRandom.h"
 
 #include <gtest/gtest.h>
 
@@ -13,30 +12,11 @@ using game::MatchRule;
 using game::Opponent;
 using game::Options;
 using testing_support::board;
-using testing_support::FakeView;
-using testing_support::ScriptedRandom;
 using testing_support::stateWith;
 
 namespace {
 
-struct Fixture {
-    explicit Fixture(const Options& options = {}, const GameState& start = {})
-        : game(view, random, start, options)
-    {
-        view.show(start.board);
-    }
-
-    // Plays the moves of a two-player round, square by square.
-    void play(std::initializer_list<game::Square> squares)
-    {
-        for (const auto& [row, col] : squares)
-            game.chooseSquare(row, col);
-    }
-
-    FakeView view;
-    ScriptedRandom random;
-    Game game;
-};
+using Fixture = testing_support::GameFixture;
 
 Options twoPlayers(MatchRule rule = MatchRule::Endless, int rounds = 0)
 {

@@ -1,8 +1,7 @@
 // Clicks, the computer's turn and the reveal of its cross, round after round.
 #include "Boards.h"
-#include "FakeView.h"
+#include "GameFixture.h"
 #include "Game.h"
-#include "ScriptedRandom.h"
 
 #include <gtest/gtest.h>
 
@@ -12,20 +11,12 @@ using game::Game;
 using game::GameState;
 using testing_support::board;
 using testing_support::FakeView;
-using testing_support::ScriptedRandom;
 using testing_support::stateWith;
 
 namespace {
 
-struct Fixture {
-    explicit Fixture(const GameState& start = {}) : game(view, random, start)
-    {
-        view.show(start.board);
-    }
-
-    FakeView view;
-    ScriptedRandom random;
-    Game game;
+struct Fixture : testing_support::GameFixture {
+    explicit Fixture(const GameState& start = {}) : GameFixture({}, start) {}
 };
 
 bool boardIsEmpty(const Game& g)

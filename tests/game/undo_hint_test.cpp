@@ -2,9 +2,8 @@
 // recording window: what an undo takes off the board, when both commands
 // are refused, the square a hint names, and the records of assisted rounds.
 #include "Boards.h"
-#include "FakeView.h"
+#include "GameFixture.h"
 #include "Game.h"
-#include "ScriptedRandom.h"
 
 #include <gtest/gtest.h>
 
@@ -20,22 +19,11 @@ using game::Opponent;
 using game::Options;
 using testing_support::board;
 using testing_support::FakeView;
-using testing_support::ScriptedRandom;
 using testing_support::stateWith;
 
 namespace {
 
-struct Fixture {
-    explicit Fixture(const Options& options = {}, const GameState& start = {})
-        : game(view, random, start, options)
-    {
-        view.show(start.board);
-    }
-
-    FakeView view;
-    ScriptedRandom random;
-    Game game;
-};
+using Fixture = testing_support::GameFixture;
 
 const Options Casual{};
 const Options CasualAsCrosses{Mark::Cross, Opponent::Computer, MatchRule::Endless, 0};
