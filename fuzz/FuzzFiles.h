@@ -72,4 +72,28 @@ inline void write(const QString& path, const QByteArray& bytes)
     check(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size(), "could not write the input");
 }
 
+// What a store must do with bytes it refused (`told` once): play with the
+// defaults, and keep the bytes whole, either where they were and never
+// written, or set aside with a fresh file written for `later`.
+template <typename Store, typename Value>
+void checkRefused(Store& store, const InputFolder& folder, const QString& path, const QByteArray& bytes,
+                  const QStringList& told, const Value& loaded, const Value& later)
+{
+    check(loaded == Value{}, "a refused file gave something other than the defaults");
+    check(told.size() == 1, "more than one message");
+    const QStringList aside = folder.setAside();
+    if (aside.isEmpty()) {
+        check(contents(path) == bytes, "a file left where it was changed");
+        check(!store.save(later), "a file left where it was was written");
+        check(contents(path) == bytes, "a file left where it was changed on saving");
+    } else {
+        check(aside.size() == 1 && contents(folder.filePath(aside.first())) == bytes,
+              "the file set aside is not the file");
+        check(!QFileInfo::exists(path), "a damaged file was set aside and stayed");
+        check(store.save(later), "no fresh file after a damaged one");
+        check(Store(path).load() == later, "the fresh file does not hold what was saved");
+    }
+    check(store.take().isEmpty(), "told again on saving");
+}
+
 }  // namespace fuzzing

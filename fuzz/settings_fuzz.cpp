@@ -63,20 +63,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(otherKeys(path) == others, "the file's other keys were not kept");
         return 0;
     }
-    check(loaded == game::Options{}, "a refused file gave options");
-    check(told.size() == 1, "more than one message");
-    const QStringList aside = folder.setAside();
-    if (aside.isEmpty()) {
-        check(contents(path) == bytes, "a file left where it was changed");
-        check(!store.save(later), "a file left where it was was written");
-        check(contents(path) == bytes, "a file left where it was changed on saving");
-    } else {
-        check(aside.size() == 1 && contents(folder.filePath(aside.first())) == bytes,
-              "the file set aside is not the file");
-        check(!QFileInfo::exists(path), "a damaged file was set aside and stayed");
-        check(store.save(later), "no fresh file after a damaged one");
-        check(ui::SettingsStore(path).load() == later, "the fresh file does not hold the options");
-    }
-    check(store.take().isEmpty(), "told again on saving");
+    fuzzing::checkRefused(store, folder, path, bytes, told, loaded, later);
     return 0;
 }
