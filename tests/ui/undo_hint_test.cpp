@@ -67,6 +67,9 @@ private:
     // O in the top left, X in the centre, O bottom right, X top middle: the
     // noughts must block at the bottom middle, their only good square.
     void playToForcedBlock();
+    // O in the top left and middle left, X in the centre and top right:
+    // the bottom left wins for the noughts.
+    void playToAWinningSquare();
 
     ScriptedRandom random_;
     std::unique_ptr<MainWindow> window_;
@@ -104,6 +107,17 @@ void UndoHintTest::playToForcedBlock()
     tick();
 }
 
+void UndoHintTest::playToAWinningSquare()
+{
+    random_.add({{2, 2}});
+    click("square11");
+    tick();
+    for (int i = 0; i < 11; ++i)
+        random_.add({{1, 3}});
+    click("square21");
+    tick();
+}
+
 void UndoHintTest::itemsUnderGameWithTheirKeys()
 {
     const auto items = window_->findChild<QMenu*>("gameMenu")->actions();
@@ -128,13 +142,7 @@ void UndoHintTest::itemsAreEnabledExactlyWhenTheyApply()
 
     // A won round: both off while its message is open; afterwards the
     // computer's opening mark is pending and answers nothing.
-    random_.add({{2, 2}});
-    click("square11");
-    tick();
-    for (int i = 0; i < 11; ++i)
-        random_.add({{1, 3}});
-    click("square21");
-    tick();
+    playToAWinningSquare();
     random_.add({{2, 2}});
     QString whileOpen;
     whenModalOpens([&](QWidget& box) {
@@ -253,13 +261,7 @@ void UndoHintTest::hintMovesTheFocusFrameToABestSquare()
 
 void UndoHintTest::assistedWinIsScoredButNotRecorded()
 {
-    random_.add({{2, 2}});
-    click("square11");
-    tick();
-    for (int i = 0; i < 11; ++i)
-        random_.add({{1, 3}});
-    click("square21");
-    tick();
+    playToAWinningSquare();
     press(Qt::Key_H, Qt::ControlModifier);
     QCOMPARE(QApplication::focusWidget(), &squareNamed("square31"));  // the win
     random_.add({{2, 2}});
