@@ -17,6 +17,7 @@ struct NullView final : game::GameView {
     void setBoardLocked(bool) override {}
     void setRevealDelay(bool) override {}
     void recordsChanged(const game::Records&) override {}
+    void recordsReset() override {}
     void marksTakenBack(const std::vector<game::TakenBack>&) override {}
     void hintGiven(game::Square, game::Mark) override {}
 };

@@ -239,7 +239,7 @@ bool Game::setRecords(const Records& records)
 void Game::resetRecords()
 {
     records_ = {};
-    view_.recordsChanged(records_);
+    view_.recordsReset();
 }
 
 void Game::undo()

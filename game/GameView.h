@@ -72,9 +72,11 @@ public:
     // Starts or stops the one-second delay whose end calls
     // Game::revealComputerMark.
     virtual void setRevealDelay(bool running) = 0;
-    // The records changed at the end of a round or a match, or were reset:
-    // keep them.
+    // The records changed at the end of a round or a match: keep them.
     virtual void recordsChanged(const Records& records) = 0;
+    // The player reset the records: keep none, whatever other copies of
+    // the game added meanwhile.
+    virtual void recordsReset() = 0;
     // An undo took marks off the board, the latest first: those the view
     // was shown (a computer's mark still waiting for its reveal leaves
     // unseen; the delay is stopped first).

@@ -80,18 +80,28 @@ RecordsProblem validate(const Records& r)
 
 Records merge(const Records& kept, const Records& base, const Records& played)
 {
-    // Empty records from a copy that had nothing to lose are its reset too.
-    if (kept == base || played == Records{} || anyBelow(played, base))
-        return played;  // nobody else wrote, or this copy reset its records
+    if (kept == base)
+        return played;  // nobody else wrote
+    // Counts only grow between writes; fewer than this copy last kept were
+    // not played here, and adding them would take from the others' rounds.
+    if (anyBelow(played, base))
+        return kept;
     const bool othersReset = anyBelow(kept, base);
 
     Records merged = kept;
     merged.matchesWon = addedUp(kept.matchesWon, base.matchesWon, played.matchesWon);
     merged.matchesLost = addedUp(kept.matchesLost, base.matchesLost, played.matchesLost);
     const int rounds = played.roundsPlayed - base.roundsPlayed;
+    if (rounds == 0) {
+        // A round left out of the records (an undo or a hint) ended this
+        // copy's run, and it is the latest round played.
+        if (played.currentRun < base.currentRun)
+            merged.currentRun = 0;
+        return merged;
+    }
     // Rounds that would take the count past the maximum are not counted, as
     // in addRound.
-    if (rounds == 0 || static_cast<long long>(kept.roundsPlayed) + rounds > MaxCount)
+    if (static_cast<long long>(kept.roundsPlayed) + rounds > MaxCount)
         return merged;
     const int wins = played.playerWins - base.playerWins;
     merged.roundsPlayed = kept.roundsPlayed + rounds;

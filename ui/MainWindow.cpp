@@ -300,6 +300,16 @@ void MainWindow::recordsChanged(const game::Records& records)
     reportStoreProblems();
 }
 
+void MainWindow::recordsReset()
+{
+    if (!records_)
+        return;
+    // Carries on from the file: empty, or as it was if it could not be written.
+    records_->reset();
+    game_.setRecords(records_->kept());
+    reportStoreProblems();
+}
+
 void MainWindow::marksTakenBack(const std::vector<game::TakenBack>& marks)
 {
     for (const game::TakenBack& taken : marks)

@@ -77,6 +77,7 @@ private:
     void setBoardLocked(bool locked) override;
     void setRevealDelay(bool running) override;
     void recordsChanged(const game::Records& records) override;
+    void recordsReset() override;
     void marksTakenBack(const std::vector<game::TakenBack>& marks) override;
     void hintGiven(game::Square square, game::Mark mark) override;
 

@@ -178,6 +178,16 @@ game::Records RecordsStore::load()
 
 bool RecordsStore::save(const game::Records& played)
 {
+    return write(&played);
+}
+
+bool RecordsStore::reset()
+{
+    return write(nullptr);
+}
+
+bool RecordsStore::write(const game::Records* played)
+{
     if (keepOff_)
         return false;
     const QString failed = tr("The records could not be saved to «%1»: %2. The game goes on, "
@@ -193,9 +203,9 @@ bool RecordsStore::save(const game::Records& played)
     if (found.kind == Found::Kind::Refused)
         return false;
     // A file gone or damaged since is replaced by this copy's records whole.
-    const game::Records merged = found.kind == Found::Kind::Records
-                                     ? game::merge(found.records, kept_, played)
-                                     : played;
+    const game::Records merged = !played                             ? game::Records{}
+                                 : found.kind == Found::Kind::Records ? game::merge(found.records, kept_, *played)
+                                                                      : *played;
     QJsonObject object = std::move(found.object);
     object.insert("format", RecordsFormat);
     for (const auto& [key, count] : Counts)

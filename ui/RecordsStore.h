@@ -26,10 +26,13 @@ public:
     // version's file, one that cannot be read and anything that is not a
     // file are left as they are and never written.
     game::Records load();
-    // Adds what `played` holds beyond the records last loaded or kept (or
-    // replaces them after a reset) to the file. Returns whether it was
-    // written; the game then carries on from kept().
+    // Adds what `played` holds beyond the records last loaded or kept to
+    // the file. Returns whether it was written; the game then carries on
+    // from kept().
     bool save(const game::Records& played);
+    // Empties the records in the file, those other copies added included.
+    // Returns whether it was written.
+    bool reset();
     // What the file held after the last load or save of this copy: its own
     // records together with those of other copies.
     const game::Records& kept() const { return kept_; }
@@ -46,6 +49,8 @@ private:
         QJsonObject object;  // the whole file, other keys included
     };
     Found examine(When when);
+    // Saves `played`, or resets when there is none.
+    bool write(const game::Records* played);
     Found damaged(const QString& why, When when);
 
     QString path_;

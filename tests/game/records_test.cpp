@@ -85,12 +85,13 @@ INSTANTIATE_TEST_SUITE_P(
                   after(Five, {RoundOutcome::ComputerWon}), {7, 4, 2, 1, 2, 0, 0, 0}},
         MergeCase{"MatchesAddUpWithoutRounds", Eight, {8, 4, 2, 2, 3, 0, 0, 0},
                   {8, 4, 2, 2, 3, 0, 0, 1}, {8, 4, 2, 2, 3, 0, 1, 1}},
-        // This copy's reset wins over what the other copy wrote.
-        MergeCase{"ThisCopysResetWins", Eight, Five, {}, {}},
-        // A copy that saw no records yet resets: the other copy's go too.
-        MergeCase{"AResetFromNothingStillResets", Eight, {}, {}, {}},
-        MergeCase{"RoundsAfterThisCopysResetReplaceTheFile", Eight, Five,
-                  after({}, {RoundOutcome::PlayerWon}), {1, 1, 0, 0, 1, 1, 0, 0}},
+        // A copy that saw no records yet and played none (a round with a
+        // hint) takes nothing from what the other copy wrote.
+        MergeCase{"UnchangedEmptyRecordsTakeNothing", Eight, {}, {}, Eight},
+        MergeCase{"CountsBelowWhatThisCopyKeptTakeNothing", Eight, Five, {}, Eight},
+        // A round left out of the records is the latest, and ends the file's run.
+        MergeCase{"ARoundLeftOutEndsTheFilesRun", {6, 4, 1, 1, 2, 2, 0, 0}, Five,
+                  {5, 3, 1, 1, 2, 0, 0, 0}, {6, 4, 1, 1, 2, 0, 0, 0}},
         // The other copy reset: only this copy's round since its last write
         // goes on top, its old longest run of 3 is gone with the reset.
         MergeCase{"AnotherCopysResetIsRespected", {}, Eight, after(Eight, {RoundOutcome::PlayerWon}),
@@ -106,8 +107,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<MergeCase>& param) { return param.param.name; });
 
 // Two copies play at random, each writing after every round and carrying on
-// from what it wrote, as the window does; now and then one resets. The file
-// ends with every round played since the last reset, and valid throughout.
+// from what it wrote, as the window does; now and then a round is left out
+// (ending that copy's run) or one copy resets, which the store writes as it is. The
+// file ends with every round played since the last reset, and valid
+// throughout.
 TEST(MergeOfTwoCopies, KeepsEveryRoundSinceTheLastReset)
 {
     std::mt19937 random(7);
@@ -120,8 +123,13 @@ TEST(MergeOfTwoCopies, KeepsEveryRoundSinceTheLastReset)
             Records& copy = copies[random() % 2];
             const Records base = copy;
             if (random() % 25 == 0) {
-                copy = {};
+                file = copy = {};
                 roundsSinceReset = winsSinceReset = 0;
+                continue;
+            }
+            const bool leftOut = random() % 8 == 0;
+            if (leftOut) {
+                copy.currentRun = 0;
             } else {
                 const auto outcome = static_cast<RoundOutcome>(random() % 3);
                 game::addRound(copy, outcome);
@@ -133,6 +141,9 @@ TEST(MergeOfTwoCopies, KeepsEveryRoundSinceTheLastReset)
             ASSERT_EQ(game::validate(file), game::RecordsProblem::None) << trial << "/" << step;
             ASSERT_EQ(file.roundsPlayed, roundsSinceReset) << trial << "/" << step;
             ASSERT_EQ(file.playerWins, winsSinceReset) << trial << "/" << step;
+            if (leftOut && base.currentRun > 0) {
+                ASSERT_EQ(file.currentRun, 0) << trial << "/" << step;
+            }
         }
     }
 }

@@ -50,7 +50,8 @@ struct FakeView final : game::GameView {
     std::vector<std::string> wins;
     std::vector<std::string> matchEnds;
     int draws = 0;
-    // The records last handed over for keeping, and how often they were.
+    // The records last handed over for keeping (empty after a reset), and
+    // how often they were.
     game::Records records;
     int recordsKept = 0;
     // Every fact, in order, e.g. "mark 1 2 O player", "won 2 1 2 2 2 3 O
@@ -137,6 +138,12 @@ struct FakeView final : game::GameView {
     {
         records = kept;
         ++recordsKept;
+    }
+    void recordsReset() override
+    {
+        records = {};
+        ++recordsKept;
+        log.emplace_back("records reset");
     }
     void marksTakenBack(const std::vector<game::TakenBack>& marks) override
     {

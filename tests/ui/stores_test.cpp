@@ -26,8 +26,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+using testing_support::buttonCaptioned;
 using testing_support::MessageAnswerer;
 using testing_support::ScriptedRandom;
+using testing_support::whenModalOpens;
 
 Q_DECLARE_METATYPE(game::Records)
 Q_DECLARE_METATYPE(game::Options)
@@ -227,6 +229,7 @@ private slots:
     void anUnwritableFolderIsReportedOnceAndPlayGoesOn();
     void twoCopiesAddTheirRoundsUp();
     void twoWindowsShowTheRoundsOfBoth();
+    void aResetInOneWindowEmptiesTheRecordsOfBoth();
 
 private:
     QString settingsPath() const { return dir_->filePath("config/veltiro.conf"); }
@@ -645,8 +648,10 @@ void StoresTest::twoCopiesAddTheirRoundsUp()
 {
     ui::RecordsStore first(recordsPath());
     ui::RecordsStore second(recordsPath());
+    ui::RecordsStore idle(recordsPath());
     game::Records inFirst = first.load();
     game::Records inSecond = second.load();
+    const game::Records inIdle = idle.load();
     const auto play = [](ui::RecordsStore& store, game::Records& records, game::RoundOutcome outcome) {
         game::addRound(records, outcome);
         QVERIFY(store.save(records));
@@ -662,9 +667,15 @@ void StoresTest::twoCopiesAddTheirRoundsUp()
     QCOMPARE(ui::RecordsStore(recordsPath()).load(), both);
     QCOMPARE(inSecond, both);
 
+    // A copy that played nothing but a round left out of the records saves
+    // its empty records unchanged: it takes nothing from the others.
+    QVERIFY(idle.save(inIdle));
+    QCOMPARE(ui::RecordsStore(recordsPath()).load(), both);
+
     // A reset in one copy is respected by the other: it adds only what it
     // played since.
-    QVERIFY(second.save({}));
+    QVERIFY(second.reset());
+    QCOMPARE(second.kept(), game::Records{});
     play(first, inFirst, game::RoundOutcome::ComputerWon);
     QCOMPARE(ui::RecordsStore(recordsPath()).load(), (game::Records{1, 0, 1, 0, 0, 0, 0, 0}));
 
@@ -702,6 +713,43 @@ void StoresTest::twoWindowsShowTheRoundsOfBoth()
     winARound(first, firstRandom);
     QCOMPARE(first.game().records(), (game::Records{3, 3, 0, 0, 3, 3, 0, 0}));
     QCOMPARE(ui::RecordsStore(recordsPath()).load(), first.game().records());
+}
+
+// The player resets the records in one window after the other window added
+// to them: the file is emptied, and the other window adds only its rounds
+// since.
+void StoresTest::aResetInOneWindowEmptiesTheRecordsOfBoth()
+{
+    ui::SettingsStore settings(settingsPath());
+    ui::RecordsStore firstRecords(recordsPath());
+    ui::RecordsStore secondRecords(recordsPath());
+    ScriptedRandom firstRandom;
+    ScriptedRandom secondRandom;
+    MainWindow first(firstRandom, &settings, &firstRecords);
+    MainWindow second(secondRandom, &settings, &secondRecords);
+    first.show();
+    second.show();
+    {
+        MessageAnswerer answerer;
+        winARound(first, firstRandom);
+    }
+    QCOMPARE(ui::RecordsStore(recordsPath()).load().playerWins, 1);
+
+    whenModalOpens([](QWidget& box) {
+        whenModalOpens([](QWidget& question) {
+            QTest::mouseClick(buttonCaptioned(question, "Сбросить"), Qt::LeftButton);
+        });
+        QTest::mouseClick(buttonCaptioned(box, "Сбросить"), Qt::LeftButton);
+    });
+    second.findChild<QAction*>("records")->trigger();
+    QCOMPARE(ui::RecordsStore(recordsPath()).load(), game::Records{});
+    QCOMPARE(second.game().records(), game::Records{});
+
+    MessageAnswerer answerer;
+    winARound(first, firstRandom);
+    QCOMPARE(ui::RecordsStore(recordsPath()).load(), (game::Records{1, 1, 0, 0, 1, 1, 0, 0}));
+    QCOMPARE(first.game().records(), (game::Records{1, 1, 0, 0, 1, 1, 0, 0}));
+    QCOMPARE(firstRecords.take() + secondRecords.take(), QStringList());
 }
 
 QTEST_MAIN(StoresTest)
