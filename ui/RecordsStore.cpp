@@ -33,11 +33,6 @@ constexpr std::array<std::pair<const char*, int game::Records::*>, 8> Counts{{
     {"matchesLost", &game::Records::matchesLost},
 }};
 
-QString native(const QString& path)
-{
-    return QDir::toNativeSeparators(path);
-}
-
 // A JSON value as it stands in the file: numbers whole where they are.
 QString shown(const QJsonValue& value)
 {

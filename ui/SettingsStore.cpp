@@ -1,6 +1,5 @@
 #include "SettingsStore.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
@@ -51,11 +50,6 @@ QString nameOf(const std::array<std::pair<const char*, T>, N>& names, T value)
         if (named == value)
             return QLatin1String(stored);
     return {};
-}
-
-QString native(const QString& path)
-{
-    return QDir::toNativeSeparators(path);
 }
 
 // What a settings file holds: options, a newer version's file, or damage.

@@ -19,16 +19,10 @@ namespace {
 constexpr std::chrono::milliseconds StaleLockAge{1000};
 constexpr std::chrono::milliseconds LockPatience{3000};
 
-QString native(const QString& path)
-{
-    return QDir::toNativeSeparators(path);
-}
-
-// What stands at `path`, which is there, when it is not a regular file, in
+// What stands at `info`, which is there, when it is not a regular file, in
 // words; empty for a regular file or a link to one.
-QString notAFile(const QString& path)
+QString notAFile(const QFileInfo& info)
 {
-    const QFileInfo info(path);
     if (info.isSymLink() && !info.exists())
         return StoredFileWords::tr("a link to «%1», which does not exist")
             .arg(native(info.symLinkTarget()));
@@ -37,7 +31,7 @@ QString notAFile(const QString& path)
     if (info.isDir())
         return StoredFileWords::tr("a folder");
     std::error_code error;
-    switch (std::filesystem::status(QFile::encodeName(path).toStdString(), error).type()) {
+    switch (std::filesystem::status(QFile::encodeName(info.filePath()).toStdString(), error).type()) {
     case std::filesystem::file_type::fifo: return StoredFileWords::tr("a named pipe");
     case std::filesystem::file_type::socket: return StoredFileWords::tr("a socket");
     case std::filesystem::file_type::block:
@@ -59,14 +53,25 @@ QString fileErrorWords(QFileDevice::FileError error)
     }
 }
 
+// Whether anything stands there, a link to nothing included.
+bool somethingAt(const QFileInfo& info)
+{
+    return info.exists() || info.isSymLink();
+}
+
 }  // namespace
+
+QString native(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
 
 StoredFile readStoredFile(const QString& path, qint64 limit)
 {
     const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink())
+    if (!somethingAt(info))
         return {};
-    if (QString what = notAFile(path); !what.isEmpty())
+    if (QString what = notAFile(info); !what.isEmpty())
         return {StoredFile::State::NotAFile, {}, what};
     if (info.size() > limit)
         return {StoredFile::State::TooLarge, {}, {}};
@@ -89,7 +94,7 @@ QString setAside(const QString& path)
 {
     const QString stamp = QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss");
     QString aside = path + ".damaged-" + stamp;
-    for (int n = 2; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
+    for (int n = 2; somethingAt(QFileInfo(aside)); ++n)
         aside = path + ".damaged-" + stamp + "-" + QString::number(n);
     return QFile::rename(path, aside) ? aside : QString();
 }
@@ -98,9 +103,9 @@ std::unique_ptr<QLockFile> lockBeside(const QString& path, QString* why)
 {
     const QString lockPath = path + ".lock";
     // QLockFile reads a lock it finds: a pipe there would block it.
-    if (const QFileInfo found(lockPath); (found.exists() || found.isSymLink()) && !found.isFile()) {
+    if (const QFileInfo found(lockPath); somethingAt(found) && !found.isFile()) {
         *why = StoredFileWords::tr("in place of its lock file «%1» there is %2")
-                   .arg(native(lockPath), notAFile(lockPath));
+                   .arg(native(lockPath), notAFile(found));
         return nullptr;
     }
     auto lock = std::make_unique<QLockFile>(lockPath);

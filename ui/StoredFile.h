@@ -30,6 +30,9 @@ struct StoredFile {
     QString why;  // NotAFile: what stands there; Unreadable: why, in words
 };
 
+// `path` as the player's system writes it, for messages.
+QString native(const QString& path);
+
 // Reads the file at `path`, refusing it as TooLarge past `limit` bytes.
 StoredFile readStoredFile(const QString& path, qint64 limit);
 
