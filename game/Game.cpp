@@ -135,8 +135,7 @@ void Game::endRoundOnLine()
         return;
 
     const Mark winner = s_.board[line->front()];
-    const bool leftWon = againstComputer() ? winner == options_.playerMark : winner == Mark::Nought;
-    ++(leftWon ? s_.score.left : s_.score.right);
+    ++(sideOf(winner) == score().left ? s_.score.left : s_.score.right);
     {
         const Announcing announcing(announcing_);
         view_.roundWon({*line, winner, sideOf(winner), score()});
@@ -159,8 +158,7 @@ void Game::endRound(Mark winner)
 {
     ++s_.score.rounds;
     if (againstComputer() && s_.assisted) {
-        // Left out of the records; the run of unaided wins is over, though.
-        records_.currentRun = 0;
+        leaveOutRound(records_);
     } else if (againstComputer()) {
         addRound(records_, winner == Mark::None               ? RoundOutcome::Drawn
                            : winner == options_.playerMark ? RoundOutcome::PlayerWon

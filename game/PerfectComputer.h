@@ -47,8 +47,6 @@ struct BestSquares {
     std::array<Square, BoardSize * BoardSize> squares{};
     std::size_t count = 0;
 
-    const Square* begin() const { return squares.data(); }
-    const Square* end() const { return squares.data() + count; }
     Square front() const { return squares.front(); }
 };
 BestSquares bestSquares(const Board& board, Mark own);

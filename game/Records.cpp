@@ -64,6 +64,11 @@ void addMatch(Records& records, std::optional<bool> playerWon)
     count = plusOne(count);
 }
 
+void leaveOutRound(Records& records)
+{
+    records.currentRun = 0;
+}
+
 RecordsProblem validate(const Records& r)
 {
     for (const int count : {r.roundsPlayed, r.playerWins, r.computerWins, r.draws, r.longestRun,

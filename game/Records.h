@@ -27,6 +27,9 @@ struct Records {
 enum class RoundOutcome { PlayerWon, ComputerWon, Drawn };
 
 void addRound(Records& records, RoundOutcome outcome);
+// A round left out of the records (played with an undo or a hint): it is
+// not counted, but it ends the run of wins.
+void leaveOutRound(Records& records);
 // A match ended; `playerWon` is empty for a drawn match, which counts as neither.
 void addMatch(Records& records, std::optional<bool> playerWon);
 

@@ -34,7 +34,6 @@ BoardView::BoardView(QWidget* parent) : QFrame(parent)
             auto* label = new SquareLabel(row, col, this);
             label->setGeometry(SquareLeft.at(static_cast<std::size_t>(col - 1)),
                                SquareTop.at(static_cast<std::size_t>(row - 1)), SquareSide, SquareSide);
-            label->setAlignment(Qt::AlignCenter);
             label->setLayoutDirection(Qt::LeftToRight);
             label->setFont(look::markFont());
             label->setAutoFillBackground(true);

@@ -14,10 +14,16 @@ namespace {
 constexpr auto Russian = "ru";
 constexpr auto English = "en";
 
+// Where the game's own translation into `language` is built in.
+QString translationFile(const QString& language)
+{
+    return QStringLiteral(":/i18n/veltiro_%1.qm").arg(language);
+}
+
 // The languages with a translation of the game's own, besides English.
 bool hasTranslation(const QString& language)
 {
-    return QFile::exists(QStringLiteral(":/i18n/veltiro_%1.qm").arg(language));
+    return QFile::exists(translationFile(language));
 }
 
 // The translators in use; replaced as a whole when the language changes.
@@ -69,7 +75,7 @@ std::unique_ptr<QTranslator> gameTranslator(const QString& language)
 {
     // English is the source language; its file holds only the plural forms.
     auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(QStringLiteral(":/i18n/veltiro_%1.qm").arg(language)))
+    if (!translator->load(translationFile(language)))
         return nullptr;
     return translator;
 }

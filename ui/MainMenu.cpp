@@ -49,11 +49,11 @@ MainMenu::MainMenu(QMainWindow& window) : QObject(&window), bar_(window.menuBar(
     records_ = action(gameMenu_, "records", Captions::records());
     quit_ = action(gameMenu_, "quit", tr("Quit"),
                    standardKeys(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q));
-    optionsMenu_ = menu("optionsMenu", tr("Options"));
-    settings_ = action(optionsMenu_, "settings", tr("Settings"));
-    players_ = action(optionsMenu_, "players", tr("Players"));
-    helpMenu_ = menu("helpMenu", tr("Help"));
-    about_ = action(helpMenu_, "about", tr("About..."),
+    QMenu* optionsMenu = menu("optionsMenu", tr("Options"));
+    settings_ = action(optionsMenu, "settings", tr("Settings"));
+    players_ = action(optionsMenu, "players", tr("Players"));
+    QMenu* helpMenu = menu("helpMenu", tr("Help"));
+    about_ = action(helpMenu, "about", tr("About..."),
                     standardKeys(QKeySequence::HelpContents, Qt::Key_F1));
 
     // F10 opens the first menu, as in other desktop programs. The keyboard

@@ -35,9 +35,7 @@ private:
     QAction* hint_ = nullptr;
     QAction* records_ = nullptr;
     QAction* quit_ = nullptr;
-    QMenu* optionsMenu_ = nullptr;
     QAction* settings_ = nullptr;
     QAction* players_ = nullptr;
-    QMenu* helpMenu_ = nullptr;
     QAction* about_ = nullptr;
 };

@@ -245,10 +245,11 @@ void MainWindow::roundWon(const game::RoundWon& won)
 {
     for (const game::Square s : won.line)
         look::setColour(square(s.row, s.col), QPalette::WindowText, look::Red);
-    scoreLine_->setText(Wording::scoreLine(won.score));
+    const QString scoreLine = Wording::scoreLine(won.score);
+    scoreLine_->setText(scoreLine);
     updateCommands();
     announceMarkLeftUnread();  // the message takes the focus
-    announce(Wording::scoreLine(won.score));
+    announce(scoreLine);
     announcer_->flush();  // before the message, which the screen reader reads next
     messages::inform(this, Wording::roundWon(won));
 }
