@@ -16,8 +16,6 @@ struct NullView final : game::GameView {
     void matchStarted(const game::Score&) override {}
     void setBoardLocked(bool) override {}
     void setRevealDelay(bool) override {}
-    void recordsChanged(const game::Records&) override {}
-    void recordsReset() override {}
     void marksTakenBack(const std::vector<game::TakenBack>&) override {}
     void hintGiven(game::Square, game::Mark) override {}
 };
@@ -73,11 +71,9 @@ BENCHMARK(BM_ComputerTurnWithOneFreeCell);
 
 void BM_LineCheckWithoutLine(benchmark::State& state)
 {
-    NullView view;
-    game::ClockRandom random;
-    game::Game g(view, random, withBoard({1, 2, 1, 1, 2, 2, 2, 1, 0}));
+    const game::Board board = withBoard({1, 2, 1, 1, 2, 2, 2, 1, 0}).board;
     for (auto _ : state)
-        g.endRoundOnLine();
+        benchmark::DoNotOptimize(game::findLine(board));
 }
 BENCHMARK(BM_LineCheckWithoutLine);
 

@@ -1,23 +1,9 @@
 #include "Game.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace game {
-namespace {
-
-// Marks the game as announcing for as long as it lives.
-class Announcing {
-public:
-    explicit Announcing(bool& flag) : flag_(flag) { flag_ = true; }
-    ~Announcing() { flag_ = false; }
-    Announcing(const Announcing&) = delete;
-    Announcing& operator=(const Announcing&) = delete;
-
-private:
-    bool& flag_;
-};
-
-}  // namespace
 
 Game::Game(GameView& view, RandomSource& random, const GameState& start, const Options& options)
     : view_(view), s_(start), options_(options), casual_(random, s_), perfect_(random)
@@ -40,12 +26,12 @@ Side Game::sideOf(Mark mark) const
 
 bool Game::takesSquares() const
 {
-    return !announcing_ && !s_.revealPending;
+    return s_.awaiting == Awaiting::Nothing && !s_.revealPending;
 }
 
 bool Game::canUndo() const
 {
-    if (announcing_)
+    if (s_.awaiting != Awaiting::Nothing)
         return false;
     if (!againstComputer())
         return !s_.moves.empty();
@@ -86,29 +72,26 @@ void Game::twoPlayerMove(Square square)
     s_.moves.push_back({square, mark});
     view_.markPlaced(square, mark, sideOf(mark));
     s_.nextMark = otherMark(mark);  // alternation goes on across rounds
-    endRoundOnLine();
-    endRoundIfFull();
+    s_.turnEnd = TurnEnd::Nothing;
+    endTurn();
 }
 
 void Game::revealComputerMark()
 {
-    if (!s_.revealPending || announcing_)
+    if (!s_.revealPending || s_.awaiting != Awaiting::Nothing)
         return;
     s_.revealPending = false;
     view_.markPlaced(s_.computerMove, computerMark(), Side::Computer);
     view_.setRevealDelay(false);
-    endRoundOnLine();
-    endRoundIfFull();  // the computer filled the board: the player opens the next round
-    s_.refusals = 0;
-    view_.setBoardLocked(false);
+    s_.turnEnd = TurnEnd::PersonMoves;  // the computer filled the board: the player opens the next round
+    endTurn();
 }
 
 void Game::computerTurn()
 {
     view_.setBoardLocked(true);
-    endRoundOnLine();
-    endRoundIfFull();  // the player filled the board: the computer opens the next round
-    placeComputerMark(computer().choose(s_.board, computerMark()));
+    s_.turnEnd = TurnEnd::ComputerMoves;  // a round the player ended is opened by the computer
+    endTurn();
 }
 
 bool Game::acceptDrawnSquare()
@@ -128,79 +111,112 @@ void Game::placeComputerMark(Square square)
     view_.setRevealDelay(true);
 }
 
-void Game::endRoundOnLine()
+void Game::endTurn()
 {
-    const auto line = findLine(s_.board);
-    if (!line)
-        return;
-
-    const Mark winner = s_.board[line->front()];
-    ++(sideOf(winner) == score().left ? s_.score.left : s_.score.right);
-    {
-        const Announcing announcing(announcing_);
+    if (const auto line = findLine(s_.board)) {
+        const Mark winner = s_.board[line->front()];
+        ++(sideOf(winner) == score().left ? s_.score.left : s_.score.right);
         view_.roundWon({*line, winner, sideOf(winner), score()});
+        s_.roundWinner = winner;
+        s_.awaiting = Awaiting::RoundWonSeen;
+        return;
     }
-
-    clearBoard();  // the emptied board holds no further line
-    endRound(winner);
+    if (s_.board.isFull()) {
+        view_.roundDrawn(score());
+        clearBoard();
+        endRound(Mark::None);
+        return;
+    }
+    finishTurn();
 }
 
-void Game::endRoundIfFull()
+void Game::seen()
 {
-    if (!s_.board.isFull())
+    const Awaiting seen = s_.awaiting;
+    s_.awaiting = Awaiting::Nothing;
+    switch (seen) {
+    case Awaiting::Nothing:
         return;
-    view_.roundDrawn(score());
-    clearBoard();
-    endRound(Mark::None);
+    case Awaiting::RoundWonSeen:
+        clearBoard();  // the emptied board holds no further line
+        endRound(s_.roundWinner);
+        return;
+    case Awaiting::RecordsKept:
+        if (matchOver(options_.rule, options_.rounds, s_.score))
+            tellMatchOver();
+        else
+            finishTurn();
+        return;
+    case Awaiting::MatchOverSeen:
+        s_.score = {};
+        view_.matchStarted(score());
+        finishTurn();
+        return;
+    }
 }
 
 void Game::endRound(Mark winner)
 {
     ++s_.score.rounds;
-    if (againstComputer() && s_.assisted) {
-        leaveOutRound(records_);
-    } else if (againstComputer()) {
-        addRound(records_, winner == Mark::None               ? RoundOutcome::Drawn
-                           : winner == options_.playerMark ? RoundOutcome::PlayerWon
-                                                           : RoundOutcome::ComputerWon);
+    const bool over = matchOver(options_.rule, options_.rounds, s_.score);
+    if (againstComputer()) {
+        if (s_.assisted) {
+            leaveOutRound(records_);
+        } else {
+            addRound(records_, winner == Mark::None               ? RoundOutcome::Drawn
+                               : winner == options_.playerMark ? RoundOutcome::PlayerWon
+                                                               : RoundOutcome::ComputerWon);
+        }
+        if (over)
+            addMatch(records_, matchWinner() ? std::optional<bool>(*matchWinner() == Side::Player)
+                                             : std::nullopt);
     }
     s_.assisted = false;
-    if (matchOver(options_.rule, options_.rounds, s_.score)) {
-        endMatch();
+    if (againstComputer()) {
+        // Kept before the match's end is told, in case the game is closed.
+        s_.awaiting = Awaiting::RecordsKept;
         return;
     }
-    if (againstComputer()) {
-        // The view may say in a message, mid-turn, that it could not keep them.
-        const Announcing announcing(announcing_);
-        view_.recordsChanged(records_);
-    }
+    if (over)
+        tellMatchOver();
+    else
+        finishTurn();
 }
 
-void Game::endMatch()
+std::optional<Side> Game::matchWinner() const
 {
     const auto ahead = leader(s_.score);
-    const Score final = score();
-    std::optional<Side> winner;
-    if (ahead)
-        winner = *ahead == ScoreSide::Left ? final.left : final.right;
+    if (!ahead)
+        return std::nullopt;
+    return *ahead == ScoreSide::Left ? score().left : score().right;
+}
 
-    if (againstComputer()) {
-        addMatch(records_, winner ? std::optional<bool>(*winner == Side::Player) : std::nullopt);
-        const Announcing announcing(announcing_);
-        view_.recordsChanged(records_);  // kept before the message, in case the game is closed
-    }
-    {
-        const Announcing announcing(announcing_);
-        view_.matchOver({winner, final});
-    }
+void Game::tellMatchOver()
+{
+    view_.matchOver({matchWinner(), score()});
+    s_.awaiting = Awaiting::MatchOverSeen;
+}
 
-    s_.score = {};
-    view_.matchStarted(score());
+void Game::finishTurn()
+{
+    const TurnEnd then = s_.turnEnd;
+    s_.turnEnd = TurnEnd::Nothing;
+    switch (then) {
+    case TurnEnd::Nothing:
+        return;
+    case TurnEnd::ComputerMoves:
+        placeComputerMark(computer().choose(s_.board, computerMark()));
+        return;
+    case TurnEnd::PersonMoves:
+        s_.refusals = 0;
+        view_.setBoardLocked(false);
+        return;
+    }
 }
 
 void Game::newMatch()
 {
-    if (announcing_)
+    if (s_.awaiting != Awaiting::Nothing)
         return;
     if (s_.revealPending) {
         s_.revealPending = false;
@@ -217,7 +233,7 @@ void Game::newMatch()
 
 bool Game::applyOptions(const Options& options)
 {
-    if (announcing_ || validate(options) != OptionsProblem::None)
+    if (s_.awaiting != Awaiting::Nothing || validate(options) != OptionsProblem::None)
         return false;
     if (options == options_)
         return true;
@@ -237,7 +253,6 @@ bool Game::setRecords(const Records& records)
 void Game::resetRecords()
 {
     records_ = {};
-    view_.recordsReset();
 }
 
 void Game::undo()

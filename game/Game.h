@@ -1,7 +1,9 @@
 // One game of noughts and crosses: the state and the rules that change it.
 // The game takes its inputs (a square chosen by a person, the reveal tick,
-// a new match, new options, an undo, a hint), refuses those it does not
-// expect, and tells its view what happened (GameView.h).
+// a new match, new options, an undo, a hint, "seen"), refuses those it does
+// not expect, and tells its view what happened (GameView.h). Each input runs
+// to its end and returns; where the player must see something before play
+// goes on, the game stops in a state that waits for seen() (awaiting()).
 #pragma once
 
 #include "CasualComputer.h"
@@ -30,16 +32,20 @@ public:
     Score score() const;
     // Who placed, or plays, `mark` under the options in force.
     Side sideOf(Mark mark) const;
-    // Whether a person may choose a square now (not during a pending reveal
-    // or an open message).
+    // What the game waits for before play goes on.
+    Awaiting awaiting() const { return s_.awaiting; }
+    // Whether a person may choose a square now (not during a pending reveal,
+    // nor while the game waits).
     bool takesSquares() const;
     // Whether undo() would take a move back: the round in play holds a mark
-    // of a person (a computer's opening mark is no answer and stays), and no
-    // message is open.
+    // of a person (a computer's opening mark is no answer and stays), and the
+    // game waits for nothing.
     bool canUndo() const;
     // Whether hint() would give a square: a person may choose a square and
     // the board has an empty one.
     bool canHint() const;
+    // Which commands the game takes now, in one place for the window.
+    Commands commands() const { return {takesSquares(), canUndo(), canHint()}; }
 
     // A person chose square (row, col), by mouse or key. Refused while the
     // board is locked, on an occupied square and outside the board.
@@ -47,6 +53,10 @@ public:
     // The reveal delay ran out: show the computer's mark and give the board
     // back. Refused when no reveal is pending.
     void revealComputerMark();
+    // What the game waited for happened: the player saw the won round or
+    // the match's end, or the view kept the records. Play goes on, up to
+    // the next thing to wait for. Refused when the game waits for nothing.
+    void seen();
     // "Новая": cancels a pending reveal, empties the board, zeroes the score;
     // the player opens.
     void newMatch();
@@ -67,6 +77,7 @@ public:
     void hint();
     // Starts from stored records (refused when they do not validate).
     bool setRecords(const Records& records);
+    // The player reset the records: none are left.
     void resetRecords();
 
     // The computer's turn: lock the board, end the round if the person's
@@ -76,8 +87,6 @@ public:
     // The casual computer's test of its drawn empty square; puts the
     // computer's mark there when it is accepted.
     bool acceptDrawnSquare();
-    // Ends the round when three equal marks form a line.
-    void endRoundOnLine();
 
 private:
     bool againstComputer() const { return options_.opponent != Opponent::SecondPlayer; }
@@ -90,11 +99,17 @@ private:
     void placeComputerMark(Square square);
     void twoPlayerMove(Square square);
     void clearBoard();
-    // A full board without a line is emptied and the round ends drawn.
-    void endRoundIfFull();
-    // A round ended with a line of `winner`'s marks, or drawn (Mark::None).
+    // After a mark: a line wins the round, a full board draws it; otherwise
+    // the turn ends.
+    void endTurn();
+    // A round ended with a line of `winner`'s marks, or drawn (Mark::None):
+    // counted, kept in the records, and the match ended by its rule.
     void endRound(Mark winner);
-    void endMatch();
+    // Whose the match is, by its score; none when level.
+    std::optional<Side> matchWinner() const;
+    void tellMatchOver();
+    // What the turn does last (TurnEnd), once nothing is to be seen.
+    void finishTurn();
 
     GameView& view_;
     GameState s_;
@@ -102,10 +117,6 @@ private:
     Records records_;
     CasualComputer casual_;
     PerfectComputer perfect_;
-    // True while a message of the view may be open (a win, a match's end, or
-    // the view telling that it could not keep the records): nothing else is
-    // taken then.
-    bool announcing_ = false;
 };
 
 }  // namespace game

@@ -16,6 +16,32 @@ struct Move {
     friend constexpr bool operator==(Move, Move) = default;
 };
 
+// What the game waits for before play goes on. The game never waits inside
+// a call: it stops in one of these and goes on at Game::seen().
+enum class Awaiting {
+    Nothing,
+    RoundWonSeen,   // the player has seen that a round was won
+    RecordsKept,    // the records changed: the view has kept them (and told what it could not do)
+    MatchOverSeen,  // the player has seen how the match ended
+};
+
+// What the turn in play still does once its round's end has been seen, or
+// at once when the round goes on.
+enum class TurnEnd {
+    Nothing,        // two players: the next choice is the other mark's
+    ComputerMoves,  // after a person's mark the computer answers (or opens the next round)
+    PersonMoves,    // after the computer's revealed mark the board is given back
+};
+
+// The commands the game takes now: a square, "Отменить ход", "Подсказка".
+struct Commands {
+    bool chooseSquare = false;
+    bool undo = false;
+    bool hint = false;
+
+    friend bool operator==(const Commands&, const Commands&) = default;
+};
+
 // A value-initialised state is a fresh game: an empty board, the player to
 // move, no score.
 struct GameState {
@@ -41,6 +67,11 @@ struct GameState {
     // A move was taken back or a hint given in the round in play: the round
     // is scored as usual but left out of the records.
     bool assisted = false;
+
+    Awaiting awaiting = Awaiting::Nothing;
+    // While the player sees a won round: whose line it was.
+    Mark roundWinner = Mark::None;
+    TurnEnd turnEnd = TurnEnd::Nothing;
 };
 
 }  // namespace game

@@ -55,15 +55,15 @@ public:
     // computer's as it is revealed.
     virtual void markPlaced(Square square, Mark mark, Side by) = 0;
     // Three equal marks in a line end the round. The view shows the line
-    // and the new score and tells who won; the game goes on once the view
-    // returns (a message the player dismisses may be open meanwhile).
+    // and the new score and tells who won; the game waits (RoundWonSeen)
+    // until the player has seen it.
     virtual void roundWon(const RoundWon& won) = 0;
     // The board filled up without a line.
     virtual void roundDrawn(const Score& score) = 0;
     // The board was emptied for the next round or a new match.
     virtual void boardCleared() = 0;
-    // A match ended by its rule; the view tells the result and returns once
-    // it has been seen.
+    // A match ended by its rule; the view tells the result, and the game
+    // waits (MatchOverSeen) until the player has seen it.
     virtual void matchOver(const MatchOver& over) = 0;
     // A new match began: after "Новая", new options or a match's end.
     virtual void matchStarted(const Score& score) = 0;
@@ -72,11 +72,6 @@ public:
     // Starts or stops the one-second delay whose end calls
     // Game::revealComputerMark.
     virtual void setRevealDelay(bool running) = 0;
-    // The records changed at the end of a round or a match: keep them.
-    virtual void recordsChanged(const Records& records) = 0;
-    // The player reset the records: keep none, whatever other copies of
-    // the game added meanwhile.
-    virtual void recordsReset() = 0;
     // An undo took marks off the board, the latest first: those the view
     // was shown (a computer's mark still waiting for its reveal leaves
     // unseen; the delay is stopped first).

@@ -59,10 +59,7 @@ MainWindow::MainWindow(game::RandomSource& random, ui::SettingsStore* settings,
     board_ = new BoardView(client);
     board_->setGeometry(BoardGeometry);
     connect(board_, &BoardView::squareChosen, this,
-            [this](int row, int col) {
-                game_.chooseSquare(row, col);
-                updateCommands();
-            });
+            [this](int row, int col) { play([&] { game_.chooseSquare(row, col); }); });
 
     revealTimer_ = new QTimer(this);
     revealTimer_->setObjectName("revealTimer");
@@ -103,34 +100,69 @@ bool MainWindow::boardLocked() const
     return board_->isLocked();
 }
 
+template <typename Input>
+void MainWindow::play(Input input)
+{
+    input();
+    settle();
+}
+
+void MainWindow::settle()
+{
+    if (settling_)
+        return;
+    settling_ = true;
+    for (;;) {
+        updateCommands();  // before a message opens, and once play goes on
+        switch (game_.awaiting()) {
+        case game::Awaiting::Nothing:
+            settling_ = false;
+            return;
+        case game::Awaiting::RoundWonSeen:
+        case game::Awaiting::MatchOverSeen:
+            messages::inform(this, message_);
+            break;
+        case game::Awaiting::RecordsKept:
+            keepRecords();
+            break;
+        }
+        game_.seen();
+    }
+}
+
+void MainWindow::keepRecords()
+{
+    // Other copies of the game may have added to the file: carry on from it.
+    if (records_ && records_->save(game_.records()))
+        game_.setRecords(records_->kept());
+    reportStoreProblems();
+}
+
 void MainWindow::revealDue()
 {
-    game_.revealComputerMark();
-    updateCommands();
+    play([this] { game_.revealComputerMark(); });
 }
 
 void MainWindow::startNewMatch()
 {
-    game_.newMatch();
-    updateCommands();
+    play([this] { game_.newMatch(); });
 }
 
 void MainWindow::takeBackMove()
 {
-    game_.undo();
-    updateCommands();
+    play([this] { game_.undo(); });
 }
 
 void MainWindow::showHint()
 {
-    game_.hint();
-    updateCommands();
+    play([this] { game_.hint(); });
 }
 
 void MainWindow::updateCommands()
 {
-    menu_->undo().setEnabled(game_.canUndo());
-    menu_->hint().setEnabled(game_.canHint());
+    const game::Commands commands = game_.commands();
+    menu_->undo().setEnabled(commands.undo);
+    menu_->hint().setEnabled(commands.hint);
 }
 
 void MainWindow::showRecords()
@@ -141,6 +173,14 @@ void MainWindow::showRecords()
     if (chosen == 1 &&
         messages::confirm(this, tr("Reset all records? They cannot be brought back."), reset)) {
         game_.resetRecords();
+        if (records_) {
+            // Keeps none, whatever other copies of the game added meanwhile,
+            // and carries on from the file: empty, or as it was if it could
+            // not be written.
+            records_->reset();
+            game_.setRecords(records_->kept());
+        }
+        reportStoreProblems();
         updateCommands();
     }
 }
@@ -184,8 +224,8 @@ void MainWindow::applyOptions(const game::Options& options)
 {
     const game::Options before = game_.options();
     const bool changed = options != before;
-    const bool applied = game_.applyOptions(options);
-    updateCommands();
+    bool applied = false;
+    play([&] { applied = game_.applyOptions(options); });
     if (!applied || !changed)
         return;
     announce(Wording::opponents(options));
@@ -198,7 +238,6 @@ void MainWindow::applyOptions(const game::Options& options)
 
 void MainWindow::reportStoreProblems()
 {
-    updateCommands();  // a message may open while the game is mid-turn
     QStringList problems;
     if (settings_)
         problems << settings_->take();
@@ -247,11 +286,10 @@ void MainWindow::roundWon(const game::RoundWon& won)
         look::setColour(square(s.row, s.col), QPalette::WindowText, look::Red);
     const QString scoreLine = Wording::scoreLine(won.score);
     scoreLine_->setText(scoreLine);
-    updateCommands();
     announceMarkLeftUnread();  // the message takes the focus
     announce(scoreLine);
     announcer_->flush();  // before the message, which the screen reader reads next
-    messages::inform(this, Wording::roundWon(won));
+    message_ = Wording::roundWon(won);
 }
 
 void MainWindow::roundDrawn(const game::Score& score)
@@ -267,9 +305,8 @@ void MainWindow::boardCleared()
 
 void MainWindow::matchOver(const game::MatchOver& over)
 {
-    updateCommands();
     announcer_->flush();  // a drawn last round is heard before the result
-    messages::inform(this, Wording::matchOver(over));
+    message_ = Wording::matchOver(over);
 }
 
 void MainWindow::matchStarted(const game::Score& score)
@@ -289,26 +326,6 @@ void MainWindow::setRevealDelay(bool running)
         revealTimer_->start();
     else
         revealTimer_->stop();
-}
-
-void MainWindow::recordsChanged(const game::Records& records)
-{
-    if (!records_)
-        return;
-    // Other copies of the game may have added to the file: carry on from it.
-    if (records_->save(records))
-        game_.setRecords(records_->kept());
-    reportStoreProblems();
-}
-
-void MainWindow::recordsReset()
-{
-    if (!records_)
-        return;
-    // Carries on from the file: empty, or as it was if it could not be written.
-    records_->reset();
-    game_.setRecords(records_->kept());
-    reportStoreProblems();
 }
 
 void MainWindow::marksTakenBack(const std::vector<game::TakenBack>& marks)

@@ -49,6 +49,17 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
+    // Hands one input to the game, then does what the game waits for.
+    template <typename Input>
+    void play(Input input);
+    // Does what the game waits for once an input has returned (opens the
+    // message of a won round or a match's end, keeps the records), telling
+    // the game each is seen, until it plays on; then offers the commands it
+    // takes.
+    void settle();
+    // Keeps the records the game holds now, carries on from the file, and
+    // tells what could not be kept.
+    void keepRecords();
     void revealDue();
     SquareLabel& square(int row, int col) const;
     // Accepted options: applied to the game and kept.
@@ -56,7 +67,7 @@ private:
     // Tells the player, one message each, what the stores could not do.
     void reportStoreProblems();
     // Enables "Отменить ход" and "Подсказка" exactly when the game takes
-    // them: after every input handed to the game, and before a message opens.
+    // them (game::Game::commands).
     void updateCommands();
     // Has a screen reader say `text` without moving the focus (Announcer.h).
     void announce(const QString& text);
@@ -76,8 +87,6 @@ private:
     void matchStarted(const game::Score& score) override;
     void setBoardLocked(bool locked) override;
     void setRevealDelay(bool running) override;
-    void recordsChanged(const game::Records& records) override;
-    void recordsReset() override;
     void marksTakenBack(const std::vector<game::TakenBack>& marks) override;
     void hintGiven(game::Square square, game::Mark mark) override;
 
@@ -91,6 +100,11 @@ private:
     ui::SettingsStore* settings_;
     ui::RecordsStore* records_;
     game::Game game_;
+    // The message the game waits to have seen (a won round, a match's end).
+    QString message_;
+    // True while settle() runs: an input arriving meanwhile (from a message's
+    // event loop) leaves the waiting to it.
+    bool settling_ = false;
     bool shownOnce_ = false;
     bool frameCentred_ = false;
 };

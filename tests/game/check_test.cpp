@@ -14,23 +14,47 @@ using testing_support::stateWith;
 
 namespace {
 
+// Two people play on `picture` with its square `last` still empty, the mark
+// drawn there to move; complete() puts it down.
 struct Fixture : testing_support::GameFixture {
-    explicit Fixture(const GameState& start) : GameFixture({}, start) {}
+    Fixture(const char* picture, game::Square lastSquare, GameState start = {})
+        : GameFixture({game::Mark::Nought, game::Opponent::SecondPlayer},
+                      withLastEmpty(start, picture, lastSquare)),
+          last(lastSquare)
+    {
+    }
+
+    // Puts the last mark down and forgets that fact, leaving what follows it.
+    void complete()
+    {
+        chooseSquare(last.row, last.col);
+        view.log.erase(view.log.begin());
+    }
+
+    static GameState withLastEmpty(GameState start, const char* picture, game::Square last)
+    {
+        start.board = testing_support::board(picture);
+        start.nextMark = start.board[last];
+        start.board[last] = game::Mark::None;
+        return start;
+    }
+
+    game::Square last;
 };
 
 }  // namespace
 
 TEST(LineCheck, EmptiesOnlyTheBoard)
 {
-    GameState start = stateWith("OOO XX. ...");
+    GameState start;
     start.computerMove = {3, 2};
     start.refusals = 4;
     start.score = {7, 5, 13};
-    Fixture f(start);
+    Fixture f("OOO XX. ...", {1, 3}, start);
 
-    f.game.endRoundOnLine();
+    f.complete();
 
-    EXPECT_TRUE(f.game.state().board.isEmpty());
+    EXPECT_EQ(f.game.state().board, game::Board{});
     EXPECT_EQ(f.game.state().computerMove, (game::Square{3, 2}));
     EXPECT_EQ(f.game.state().refusals, 4);
     EXPECT_EQ(f.game.state().score, (game::MatchScore{8, 5, 14}));
@@ -76,12 +100,13 @@ TEST_P(EveryLine, IsAnnouncedForEitherSide)
             if (mark == 'O')
                 mark = side;
         const bool player = side == 'O';
-        Fixture f(stateWith(picture));
+        const char* last = line.squares + 8;  // "r c" of the line's third square
+        Fixture f(picture.c_str(), {last[0] - '0', last[2] - '0'});
 
-        f.game.endRoundOnLine();
+        f.complete();
 
-        const std::string score = player ? "player 1 : 0 computer" : "player 0 : 1 computer";
-        const std::string winner = player ? "O player" : "X computer";
+        const std::string score = player ? "noughts 1 : 0 crosses" : "noughts 0 : 1 crosses";
+        const std::string winner = player ? "O noughts" : "X crosses";
         EXPECT_EQ(f.view.log, (std::vector<std::string>{
                                   "won " + std::string(line.squares) + " " + winner + ", " + score,
                                   "cleared"}));
@@ -105,8 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LineCheck, TheLineStaysShownUntilTheWinHasBeenToldThenTheBoardIsEmptied)
 {
-    Fixture f(stateWith("X.X OOO X.."));
-    f.view.show(f.game.state().board);
+    Fixture f("X.X OOO X..", {2, 2});
     std::vector<std::string> redWhileTold;
     f.view.whileTelling = [&]() {
         for (int col = 1; col <= 3; ++col)
@@ -114,7 +138,7 @@ TEST(LineCheck, TheLineStaysShownUntilTheWinHasBeenToldThenTheBoardIsEmptied)
                 redWhileTold.push_back("2 " + std::to_string(col));
     };
 
-    f.game.endRoundOnLine();
+    f.complete();
 
     EXPECT_EQ(redWhileTold, (std::vector<std::string>{"2 1", "2 2", "2 3"}));
     EXPECT_EQ(f.view.log.back(), "cleared");
@@ -123,14 +147,14 @@ TEST(LineCheck, TheLineStaysShownUntilTheWinHasBeenToldThenTheBoardIsEmptied)
 
 TEST(LineCheck, ScoresAccumulateAcrossRounds)
 {
-    GameState start = stateWith("..X ..X ..X");
+    GameState start;
     start.score.left = 12;
     start.score.right = 9;
-    Fixture f(start);
+    Fixture f("..X ..X ..X", {2, 3}, start);
 
-    f.game.endRoundOnLine();
+    f.complete();
 
-    EXPECT_EQ(f.view.score, "player 12 : 10 computer");
+    EXPECT_EQ(f.view.score, "noughts 12 : 10 crosses");
     EXPECT_EQ(f.game.state().score.left, 12);
 }
 
@@ -138,15 +162,16 @@ TEST(LineCheck, AMoveCompletingTwoLinesIsAnnouncedOnceAsTheEarlierLine)
 {
     const struct {
         const char* picture;
+        game::Square last;
         const char* reported;
     } cases[] = {
-        {"OOO O.. O..", "won 1 1 1 2 1 3 O player, player 1 : 0 computer"},  // row 1 and column 1
-        {"O.O .O. O.O", "won 2 2 1 1 3 3 O player, player 1 : 0 computer"},  // both diagonals
-        {"X.. .X. XXX", "won 3 1 3 2 3 3 X computer, player 0 : 1 computer"},  // row 3 and a diagonal
+        {"OOO O.. O..", {1, 1}, "won 1 1 1 2 1 3 O noughts, noughts 1 : 0 crosses"},  // row 1 and column 1
+        {"O.O .O. O.O", {2, 2}, "won 2 2 1 1 3 3 O noughts, noughts 1 : 0 crosses"},  // both diagonals
+        {"X.. .X. XXX", {3, 3}, "won 3 1 3 2 3 3 X crosses, noughts 0 : 1 crosses"},  // row 3 and a diagonal
     };
     for (const auto& c : cases) {
-        Fixture f(stateWith(c.picture));
-        f.game.endRoundOnLine();
+        Fixture f(c.picture, c.last);
+        f.complete();
         EXPECT_EQ(f.view.log, (std::vector<std::string>{c.reported, "cleared"})) << c.picture;
         EXPECT_EQ(f.game.state().score.left + f.game.state().score.right, 1) << c.picture;
     }
@@ -154,10 +179,17 @@ TEST(LineCheck, AMoveCompletingTwoLinesIsAnnouncedOnceAsTheEarlierLine)
 
 TEST(LineCheck, NoLineLeavesEverythingAlone)
 {
-    for (const char* picture : {"... ... ...", "OOX ... ...", "OXO XOX XOX", "O.. .X. ..O", "XXO OOX XOO"}) {
-        Fixture f(stateWith(picture));
-        f.game.endRoundOnLine();
-        EXPECT_TRUE(f.view.log.empty()) << picture;
-        EXPECT_EQ(f.game.state().board, testing_support::board(picture));
+    const struct {
+        const char* picture;
+        game::Square last;
+    } cases[] = {
+        {"O.. ... ...", {1, 1}}, {"OOX ... ...", {1, 3}}, {"OXO XO. ...", {2, 2}},
+        {"O.. .X. ..O", {2, 2}}, {"XXO OOX X..", {1, 1}},
+    };
+    for (const auto& c : cases) {
+        Fixture f(c.picture, c.last);
+        f.complete();
+        EXPECT_TRUE(f.view.log.empty()) << c.picture;
+        EXPECT_EQ(f.game.state().board, testing_support::board(c.picture));
     }
 }

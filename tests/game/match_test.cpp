@@ -131,7 +131,7 @@ TEST(Match, AgainstTheComputerTheMessageSaysWhoWonAndTheRecordsCountIt)
     Fixture f({game::Mark::Nought, Opponent::Computer, MatchRule::FirstTo, 1}, start);
     f.random.add({{2, 2}});
 
-    f.game.chooseSquare(1, 3);
+    f.chooseSquare(1, 3);
 
     EXPECT_EQ(f.view.wins, std::vector<std::string>{"O player"});
     EXPECT_EQ(f.view.matchEnds, std::vector<std::string>{"player 1 : 0"});
@@ -142,19 +142,55 @@ TEST(Match, AgainstTheComputerTheMessageSaysWhoWonAndTheRecordsCountIt)
     EXPECT_EQ(f.game.state().board, board("... .X. ..."));  // and the computer opens
 }
 
+TEST(Match, EachInputReturnsAndTheGameWaitsForWhatMustBeSeenInTurn)
+{
+    // The same winning move as above, answered one wait at a time.
+    GameState start = stateWith("OO. XX. ...");
+    Fixture f({game::Mark::Nought, Opponent::Computer, MatchRule::FirstTo, 1}, start);
+    f.random.add({{2, 2}});
+    const auto waitsWith = [&](game::Awaiting awaiting, const char* picture) {
+        EXPECT_EQ(f.game.awaiting(), awaiting);
+        EXPECT_EQ(f.game.state().board, board(picture));
+        EXPECT_EQ(f.game.commands(), game::Commands{});  // nothing else is taken meanwhile
+    };
+
+    f.game.chooseSquare(1, 3);
+    waitsWith(game::Awaiting::RoundWonSeen, "OOO XX. ...");  // the line stays shown
+    EXPECT_EQ(f.view.matchEnds.size(), 0U);
+
+    f.game.seen();
+    waitsWith(game::Awaiting::RecordsKept, "... ... ...");  // kept before the match's end is told
+    EXPECT_EQ(f.game.records().matchesWon, 1);
+    EXPECT_EQ(f.view.matchEnds.size(), 0U);
+
+    f.game.seen();
+    waitsWith(game::Awaiting::MatchOverSeen, "... ... ...");
+    EXPECT_EQ(f.view.matchEnds, std::vector<std::string>{"player 1 : 0"});
+    EXPECT_FALSE(f.view.delayRunning);
+
+    f.game.seen();
+    EXPECT_EQ(f.game.awaiting(), game::Awaiting::Nothing);
+    EXPECT_EQ(f.game.state().board, board("... .X. ..."));  // the computer opens
+    EXPECT_TRUE(f.view.delayRunning);
+
+    f.game.seen();  // nothing to see: changes nothing
+    EXPECT_EQ(f.game.state().board, board("... .X. ..."));
+    EXPECT_EQ(f.view.score, "player 0 : 0 computer");
+}
+
 TEST(SideSwap, ThePlayerPlaysCrossesAndTheWordsFollowTheMark)
 {
     Fixture f({game::Mark::Cross, Opponent::Computer, MatchRule::Endless, 0},
               stateWith("XX. OO. ..."));
     f.random.add({{3, 3}});
 
-    f.game.chooseSquare(1, 3);  // the player's cross completes row 1
+    f.chooseSquare(1, 3);  // the player's cross completes row 1
 
     EXPECT_EQ(f.view.log.front(), "mark 1 3 X player");
     EXPECT_EQ(f.view.wins, std::vector<std::string>{"X player"});
     EXPECT_EQ(f.view.score, "player 1 : 0 computer");
     EXPECT_EQ(f.game.state().board, board("... ... ..O"));  // the computer plays noughts
-    f.game.revealComputerMark();
+    f.revealComputerMark();
     EXPECT_EQ(f.view.caption(3, 3), "O");
 }
 
@@ -163,8 +199,8 @@ TEST(SideSwap, TheComputersNoughtsWinForTheComputer)
     Fixture f({game::Mark::Cross, Opponent::Computer, MatchRule::Endless, 0},
               stateWith("OO. XX. ..X"));
     f.random.add({{1, 3}});
-    f.game.chooseSquare(3, 1);
-    f.game.revealComputerMark();
+    f.chooseSquare(3, 1);
+    f.revealComputerMark();
     EXPECT_EQ(f.view.wins, std::vector<std::string>{"O computer"});
     EXPECT_EQ(f.view.score, "player 0 : 1 computer");
 }
@@ -174,15 +210,15 @@ TEST(NinthMark, ThatCompletesALineIsAnnouncedNotClearedAsAFullBoard)
     // The player's ninth mark completes column 1.
     Fixture player(Options{}, stateWith("OXO OXX .OX"));
     player.random.add({{2, 2}});
-    player.game.chooseSquare(3, 1);
+    player.chooseSquare(3, 1);
     EXPECT_EQ(player.view.wins, std::vector<std::string>{"O player"});
     EXPECT_EQ(player.game.state().score.left, 1);
 
     // The computer's ninth mark completes the main diagonal.
     Fixture reveal(Options{}, stateWith("XOO OX. OX."));
     reveal.random.add({{3, 3}});
-    reveal.game.chooseSquare(2, 3);  // eighth mark; the computer takes the ninth square
-    reveal.game.revealComputerMark();
+    reveal.chooseSquare(2, 3);  // eighth mark; the computer takes the ninth square
+    reveal.revealComputerMark();
     EXPECT_EQ(reveal.view.wins, std::vector<std::string>{"X computer"});
     EXPECT_EQ(reveal.game.state().score.right, 1);
 }
@@ -200,20 +236,20 @@ TEST(Refusal, NoSquareIsTakenWhileARevealIsPendingOrAMessageIsOpen)
         f.game.revealComputerMark();
         takenDuringMessage += f.game.state().board(3, 1) != game::Mark::None ? 1 : 0;
     };
-    f.game.chooseSquare(1, 3);  // wins; the computer opens at the centre
+    f.chooseSquare(1, 3);  // wins; the computer opens at the centre
     EXPECT_EQ(takenDuringMessage, 0);
     EXPECT_EQ(f.game.state().score.left, 1);
     ASSERT_TRUE(f.game.state().revealPending);
 
     const auto before = f.game.state().board;
-    f.game.chooseSquare(1, 1);  // a key or click during the pending reveal
+    f.chooseSquare(1, 1);  // a key or click during the pending reveal
     EXPECT_EQ(f.game.state().board, before);
     EXPECT_FALSE(f.game.takesSquares());
 
-    f.game.revealComputerMark();
-    f.game.chooseSquare(1, 1);  // now it counts, and nothing earlier was queued
+    f.revealComputerMark();
+    f.chooseSquare(1, 1);  // now it counts, and nothing earlier was queued
     EXPECT_EQ(f.game.state().board, board("O.. .X. ..X"));
-    f.game.chooseSquare(0, 4);  // off the board
+    f.chooseSquare(0, 4);  // off the board
     EXPECT_EQ(f.game.state().board, board("O.. .X. ..X"));
 }
 
@@ -225,10 +261,10 @@ TEST(NewMatch, CancelsAPendingRevealAndZeroesTheScore)
     start.score.rounds = 6;
     Fixture f(Options{}, start);
     f.random.add({{2, 3}});
-    f.game.chooseSquare(3, 3);
+    f.chooseSquare(3, 3);
     ASSERT_TRUE(f.view.delayRunning);
 
-    f.game.newMatch();
+    f.newMatch();
 
     EXPECT_FALSE(f.view.delayRunning);
     EXPECT_FALSE(f.view.locked);
@@ -236,10 +272,10 @@ TEST(NewMatch, CancelsAPendingRevealAndZeroesTheScore)
     EXPECT_EQ(f.view.caption(3, 3), "");
     EXPECT_EQ(f.view.score, "player 0 : 0 computer");
     EXPECT_EQ(f.game.state().score.rounds, 0);
-    f.game.revealComputerMark();  // a tick already on its way changes nothing
+    f.revealComputerMark();  // a tick already on its way changes nothing
     EXPECT_EQ(f.view.caption(2, 3), "");
     f.random.add({{2, 2}});
-    f.game.chooseSquare(1, 1);  // the player opens
+    f.chooseSquare(1, 1);  // the player opens
     EXPECT_EQ(f.game.state().board, board("O.. .X. ..."));
 }
 
@@ -249,12 +285,12 @@ TEST(ApplyOptions, UnchangedOptionsChangeNothingAndChangedOnesStartANewMatch)
     start.score.left = 2;
     Fixture f(Options{}, start);
 
-    EXPECT_TRUE(f.game.applyOptions(Options{}));
+    EXPECT_TRUE(f.applyOptions(Options{}));
     EXPECT_TRUE(f.view.log.empty());
-    EXPECT_FALSE(f.game.applyOptions({game::Mark::Nought, Opponent::Computer, MatchRule::Lead, 0}));
+    EXPECT_FALSE(f.applyOptions({game::Mark::Nought, Opponent::Computer, MatchRule::Lead, 0}));
     EXPECT_TRUE(f.view.log.empty());
 
-    EXPECT_TRUE(f.game.applyOptions(twoPlayers()));
+    EXPECT_TRUE(f.applyOptions(twoPlayers()));
     EXPECT_TRUE(f.game.state().board.isEmpty());
     EXPECT_EQ(f.view.score, "noughts 0 : 0 crosses");
 }
@@ -271,7 +307,7 @@ TEST(TwoPlayers, MarksAlternateAlsoAcrossRoundsWithNoDelayAndNoRecords)
     f.play({{1, 1}});  // occupied: still the noughts' turn
     EXPECT_EQ(f.game.state().nextMark, game::Mark::Nought);
 
-    f.game.newMatch();
+    f.newMatch();
     f.play(NoughtsWinRow1);  // the noughts made the last move...
     EXPECT_EQ(f.view.wins, std::vector<std::string>{"O noughts"});
     EXPECT_EQ(f.view.score, "noughts 1 : 0 crosses");

@@ -29,8 +29,8 @@ bool boardIsEmpty(const Game& g)
 TEST(ChooseSquare, OnAnOccupiedCellDoesNothing)
 {
     Fixture f(stateWith("O.X ... ..."));
-    f.game.chooseSquare(1, 1);
-    f.game.chooseSquare(1, 3);
+    f.chooseSquare(1, 1);
+    f.chooseSquare(1, 3);
     EXPECT_TRUE(f.view.log.empty());
     EXPECT_EQ(f.random.reseeds(), 0);
     EXPECT_EQ(f.game.state().board, board("O.X ... ..."));
@@ -42,7 +42,7 @@ TEST(ChooseSquare, RecordsTheNoughtAndLeavesTheCrossUnrevealed)
     // The clicked cell (occupied now), an edge (rejected), then the centre.
     f.random.add({{1, 1}, {1, 2}, {2, 2}});
 
-    f.game.chooseSquare(1, 1);
+    f.chooseSquare(1, 1);
 
     EXPECT_EQ(f.view.log, (std::vector<std::string>{"mark 1 1 O player", "lock", "delay on"}));
     EXPECT_EQ(f.game.state().board, board("O.. .X. ..."));
@@ -63,7 +63,7 @@ TEST(ChooseSquare, TheEleventhDrawnEmptyCellIsTaken)
         f.random.add({{2, 1}});  // an edge of an empty row: always turned down
     f.random.add({{2, 3}});
 
-    f.game.chooseSquare(1, 1);
+    f.chooseSquare(1, 1);
 
     EXPECT_EQ(f.game.state().refusals, 10);
     EXPECT_EQ(f.game.state().board, board("O.. ..X ..."));
@@ -73,11 +73,11 @@ TEST(Reveal, RevealsTheCrossAndGivesTheBoardBack)
 {
     Fixture f;
     f.random.add({{1, 2}, {2, 2}});
-    f.game.chooseSquare(1, 1);
+    f.chooseSquare(1, 1);
     ASSERT_EQ(f.game.state().refusals, 1);
     f.view.log.clear();
 
-    f.game.revealComputerMark();
+    f.revealComputerMark();
 
     EXPECT_EQ(f.view.log,
               (std::vector<std::string>{"mark 2 2 X computer", "delay off", "unlock"}));
@@ -89,7 +89,7 @@ TEST(Reveal, RevealsTheCrossAndGivesTheBoardBack)
 TEST(Reveal, WithoutAPendingRevealDoesNothing)
 {
     Fixture f(stateWith("O.. .X. ..."));
-    f.game.revealComputerMark();
+    f.revealComputerMark();
     EXPECT_TRUE(f.view.log.empty());
     EXPECT_EQ(f.game.state().board, board("O.. .X. ..."));
 }
@@ -99,7 +99,7 @@ TEST(TurnCycle, PlayersWinIsAnnouncedAndTheComputerOpensTheNextRound)
     Fixture f(stateWith("OO. XX. ..."));
     f.random.add({{2, 2}});
 
-    f.game.chooseSquare(1, 3);
+    f.chooseSquare(1, 3);
 
     EXPECT_EQ(f.view.wins, std::vector<std::string>{"O player"});
     EXPECT_EQ(f.view.score, "player 1 : 0 computer");
@@ -111,7 +111,7 @@ TEST(TurnCycle, PlayersWinIsAnnouncedAndTheComputerOpensTheNextRound)
             EXPECT_EQ(f.view.caption(row, col), "");
     EXPECT_FALSE(f.view.anyRed());
 
-    f.game.revealComputerMark();
+    f.revealComputerMark();
     EXPECT_EQ(f.view.caption(2, 2), "X");
     EXPECT_FALSE(f.view.locked);
 }
@@ -121,7 +121,7 @@ TEST(TurnCycle, PlayerFillingTheBoardEmptiesItSilentlyAndTheComputerOpens)
     Fixture f(stateWith("XOX OOX XX."));
     f.random.add({{1, 1}});
 
-    f.game.chooseSquare(3, 3);
+    f.chooseSquare(3, 3);
 
     EXPECT_TRUE(f.view.wins.empty());
     EXPECT_EQ(f.view.draws, 1);
@@ -134,7 +134,7 @@ TEST(TurnCycle, ComputersWinIsShownOnRevealAndThePlayerOpens)
 {
     Fixture f(stateWith(".X. OX. ..."));
     f.random.add({{3, 2}});
-    f.game.chooseSquare(3, 1);
+    f.chooseSquare(3, 1);
     std::vector<std::string> whileOpen;
     f.view.whileTelling = [&]() {
         for (int row = 1; row <= 3; ++row)
@@ -143,7 +143,7 @@ TEST(TurnCycle, ComputersWinIsShownOnRevealAndThePlayerOpens)
     };
     f.view.log.clear();
 
-    f.game.revealComputerMark();
+    f.revealComputerMark();
 
     EXPECT_EQ(f.view.log.at(0), "mark 3 2 X computer");
     EXPECT_EQ(f.view.log.at(1), "delay off");
@@ -155,7 +155,7 @@ TEST(TurnCycle, ComputersWinIsShownOnRevealAndThePlayerOpens)
     EXPECT_FALSE(f.view.delayRunning);
 
     f.random.add({{2, 2}});
-    f.game.chooseSquare(1, 1);
+    f.chooseSquare(1, 1);
     EXPECT_EQ(f.game.state().board, board("O.. .X. ..."));
 }
 
@@ -163,10 +163,10 @@ TEST(TurnCycle, ComputerFillingTheBoardEmptiesItSilentlyAndThePlayerOpens)
 {
     Fixture f(stateWith(".OX .OX XXO"));
     f.random.add({{1, 1}});
-    f.game.chooseSquare(2, 1);
+    f.chooseSquare(2, 1);
     ASSERT_EQ(f.game.state().board, board("XOX OOX XXO"));
 
-    f.game.revealComputerMark();
+    f.revealComputerMark();
 
     EXPECT_TRUE(f.view.wins.empty());
     EXPECT_EQ(f.view.draws, 1);
@@ -192,15 +192,6 @@ private:
     std::mt19937 generator_;
 };
 
-bool holdsLine(const GameState& state)
-{
-    FakeView view;
-    SeededRandom random(0);
-    Game probe(view, random, state);
-    probe.endRoundOnLine();
-    return !view.wins.empty();
-}
-
 // The game rests either with the player to move (board unlocked, no line on
 // it, every mark shown) or with the computer's cross recorded but not yet
 // shown (board locked, reveal pending), and the labels follow the board.
@@ -215,7 +206,7 @@ void expectRestingState(const Game& g, const FakeView& view, int wins)
         shown(s.computerMove.row, s.computerMove.col) = game::Mark::None;
     } else {
         ASSERT_EQ(s.refusals, 0);
-        ASSERT_FALSE(holdsLine(s));
+        ASSERT_FALSE(game::findLine(s.board));
     }
     FakeView expected;
     expected.show(shown);
@@ -255,6 +246,12 @@ TEST(TurnCycle, RandomPlayKeepsBoardAndViewInStep)
                 std::uniform_int_distribution<int> cell(1, 3);
                 const int row = cell(player);
                 g.chooseSquare(row, cell(player));
+            }
+            // Each message seen at once, as a window's would be.
+            while (g.awaiting() != game::Awaiting::Nothing) {
+                if (g.awaiting() == game::Awaiting::RoundWonSeen)
+                    view.whileTelling();
+                g.seen();
             }
             ASSERT_NO_FATAL_FAILURE(
                 expectRestingState(g, view, static_cast<int>(view.wins.size())));

@@ -50,28 +50,28 @@ TEST(Undo, TakesBackWithinTheRoundInPlay)
         {"after a revealed answer", Casual, "... ... ...",
          [](Fixture& f) {
              f.random.add({{2, 2}});
-             f.game.chooseSquare(1, 1);
-             f.game.revealComputerMark();
+             f.chooseSquare(1, 1);
+             f.revealComputerMark();
          },
          1, "... ... ...", {"taken back 2 2 X computer, 1 1 O player"}},
         {"during a pending reveal: the unseen answer leaves too", Casual, "... ... ...",
          [](Fixture& f) {
              f.random.add({{2, 2}});
-             f.game.chooseSquare(1, 1);
+             f.chooseSquare(1, 1);
          },
          1, "... ... ...", {"delay off", "taken back 1 1 O player", "unlock"}},
         {"playing crosses: the computer's nought goes too", CasualAsCrosses,
          "... ... ...",
          [](Fixture& f) {
              f.random.add({{2, 2}});
-             f.game.chooseSquare(1, 1);
-             f.game.revealComputerMark();
+             f.chooseSquare(1, 1);
+             f.revealComputerMark();
          },
          1, "... ... ...", {"taken back 2 2 O computer, 1 1 X player"}},
         {"against the perfect computer", Perfect, "... ... ...",
          [](Fixture& f) {
-             f.game.chooseSquare(1, 1);  // the centre is the only good answer: no draw
-             f.game.revealComputerMark();
+             f.chooseSquare(1, 1);  // the centre is the only good answer: no draw
+             f.revealComputerMark();
          },
          1, "... ... ...", {"taken back 2 2 X computer, 1 1 O player"}},
         {"at a round's start nothing is taken back", Casual, "... ... ...", [](Fixture&) {}, 1,
@@ -81,40 +81,40 @@ TEST(Undo, TakesBackWithinTheRoundInPlay)
         {"repeated, down to the round's first position and no further", Casual, "... ... ...",
          [](Fixture& f) {
              f.random.add({{2, 2}});
-             f.game.chooseSquare(1, 1);
-             f.game.revealComputerMark();
+             f.chooseSquare(1, 1);
+             f.revealComputerMark();
              f.random.add({{3, 1}});  // blocks column 1
-             f.game.chooseSquare(2, 1);
-             f.game.revealComputerMark();
+             f.chooseSquare(2, 1);
+             f.revealComputerMark();
          },
          3, "... ... ...",
          {"taken back 3 1 X computer, 2 1 O player", "taken back 2 2 X computer, 1 1 O player"}},
         {"the computer's opening mark stays: it answered nothing", Casual, "OO. XX. ...",
          [](Fixture& f) {
              f.random.add({{2, 2}});
-             f.game.chooseSquare(1, 3);  // wins; the computer opens the next round
-             f.game.revealComputerMark();
+             f.chooseSquare(1, 3);  // wins; the computer opens the next round
+             f.revealComputerMark();
              for (int i = 0; i < 11; ++i)
                  f.random.add({{1, 2}});  // turned down ten times, then taken
-             f.game.chooseSquare(1, 1);
-             f.game.revealComputerMark();
+             f.chooseSquare(1, 1);
+             f.revealComputerMark();
          },
          2, "... .X. ...", {"taken back 1 2 X computer, 1 1 O player"}},
         {"nor while its reveal is pending", Casual, "OO. XX. ...",
          [](Fixture& f) {
              f.random.add({{2, 2}});
-             f.game.chooseSquare(1, 3);
+             f.chooseSquare(1, 3);
          },
          1, "... .X. ...", {}},
         {"two players: the last mark, once per undo", TwoPlayers, "... ... ...",
          [](Fixture& f) {
-             f.game.chooseSquare(2, 2);
-             f.game.chooseSquare(1, 1);
-             f.game.chooseSquare(3, 3);
+             f.chooseSquare(2, 2);
+             f.chooseSquare(1, 1);
+             f.chooseSquare(3, 3);
          },
          2, "... .O. ...", {"taken back 3 3 O noughts", "taken back 1 1 X crosses"}, true},
         {"two players: a round ended is history", TwoPlayers, "OO. XX. ...",
-         [](Fixture& f) { f.game.chooseSquare(1, 3); }, 1, "... ... ...", {}},
+         [](Fixture& f) { f.chooseSquare(1, 3); }, 1, "... ... ...", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -123,7 +123,7 @@ TEST(Undo, TakesBackWithinTheRoundInPlay)
         f.view.log.clear();
 
         for (int i = 0; i < c.undos; ++i)
-            f.game.undo();
+            f.undo();
 
         EXPECT_EQ(f.view.log, c.facts);
         EXPECT_EQ(f.game.state().board, board(c.board));
@@ -142,25 +142,25 @@ TEST(Undo, DuringAPendingRevealCallsOffTheComputersTurn)
 {
     Fixture f;
     f.random.add({{1, 2}, {2, 2}});  // an edge turned down, then the centre
-    f.game.chooseSquare(1, 1);
+    f.chooseSquare(1, 1);
     ASSERT_EQ(f.game.state().refusals, 1);
     EXPECT_TRUE(f.game.canUndo());
 
-    f.game.undo();
+    f.undo();
 
     EXPECT_FALSE(f.game.state().revealPending);
     EXPECT_FALSE(f.view.delayRunning);
     EXPECT_FALSE(f.view.locked);
     EXPECT_EQ(f.game.state().refusals, 0);  // its next turn starts afresh
     f.view.log.clear();
-    f.game.revealComputerMark();  // a tick already on its way
+    f.revealComputerMark();  // a tick already on its way
     EXPECT_TRUE(f.view.log.empty());
     EXPECT_TRUE(f.game.state().board.isEmpty());
 
     // The player moves again, and the computer answers anew.
     f.random.add({{2, 2}});
-    f.game.chooseSquare(3, 1);
-    f.game.revealComputerMark();
+    f.chooseSquare(3, 1);
+    f.revealComputerMark();
     EXPECT_EQ(f.game.state().board, board("... .X. O.."));
     EXPECT_EQ(f.view.caption(2, 2), "X");
 }
@@ -168,17 +168,17 @@ TEST(Undo, DuringAPendingRevealCallsOffTheComputersTurn)
 TEST(Undo, TwoPlayersTheSideTakenBackMovesAgain)
 {
     Fixture f(TwoPlayers);
-    f.game.chooseSquare(2, 2);
-    f.game.chooseSquare(1, 1);
+    f.chooseSquare(2, 2);
+    f.chooseSquare(1, 1);
     ASSERT_EQ(f.game.state().nextMark, Mark::Nought);
 
-    f.game.undo();
+    f.undo();
     EXPECT_EQ(f.game.state().nextMark, Mark::Cross);
-    f.game.chooseSquare(3, 3);
+    f.chooseSquare(3, 3);
     EXPECT_EQ(f.view.caption(3, 3), "X");
 
-    f.game.undo();
-    f.game.undo();
+    f.undo();
+    f.undo();
     EXPECT_EQ(f.game.state().nextMark, Mark::Nought);
     EXPECT_TRUE(f.game.state().board.isEmpty());
 }
@@ -189,7 +189,7 @@ TEST(Undo, RefusedWhileAMessageIsOpen)
     // taken back; an undo during the message must not touch the new round.
     Fixture f(TwoPlayers);
     for (const auto& [row, col] : {game::Square{1, 1}, {2, 1}, {1, 2}, {2, 2}, {3, 3}})
-        f.game.chooseSquare(row, col);
+        f.chooseSquare(row, col);
     std::vector<bool> offered;
     f.view.whileTelling = [&]() {
         offered.push_back(f.game.canUndo());
@@ -199,7 +199,7 @@ TEST(Undo, RefusedWhileAMessageIsOpen)
     };
     f.view.log.clear();
 
-    f.game.chooseSquare(2, 3);
+    f.chooseSquare(2, 3);
 
     EXPECT_EQ(offered, (std::vector<bool>{false, false}));
     EXPECT_EQ(f.view.wins, std::vector<std::string>{"X crosses"});
@@ -240,8 +240,8 @@ TEST(Hint, NamesABestSquareForTheMarkToMove)
         Fixture f(c.options, start);
         ASSERT_TRUE(f.game.canHint());
 
-        f.game.hint();
-        f.game.hint();  // asked again, the same square
+        f.hint();
+        f.hint();  // asked again, the same square
 
         const std::string mark =
             testing_support::markText(c.options.opponent == Opponent::SecondPlayer ? c.nextMark
@@ -260,7 +260,7 @@ TEST(Hint, RefusedWhenThePlayerCannotChoose)
     // A reveal pending.
     Fixture pending;
     pending.random.add({{2, 2}});
-    pending.game.chooseSquare(1, 1);
+    pending.chooseSquare(1, 1);
     // A message open.
     Fixture telling(Casual, stateWith("OO. XX. ..."));
     telling.random.add({{2, 2}});
@@ -269,7 +269,7 @@ TEST(Hint, RefusedWhenThePlayerCannotChoose)
         offered.push_back(telling.game.canHint());
         telling.game.hint();
     };
-    telling.game.chooseSquare(1, 3);
+    telling.chooseSquare(1, 3);
     // No empty square, and a board holding a line (neither is left at rest in play).
     Fixture full(Casual, stateWith("XOX OOX XXO"));
     Fixture line(Casual, stateWith("OOO XX. ..."));
@@ -278,7 +278,7 @@ TEST(Hint, RefusedWhenThePlayerCannotChoose)
     for (Fixture* f : {&pending, &telling, &full, &line}) {
         f->view.log.clear();
         EXPECT_FALSE(f->game.canHint());
-        f->game.hint();
+        f->hint();
         EXPECT_TRUE(f->view.log.empty());
         EXPECT_FALSE(f->game.state().assisted);
     }
@@ -291,10 +291,10 @@ TEST(Records, AnAssistedRoundIsScoredButLeftOutAndEndsTheRun)
     ASSERT_TRUE(f.game.setRecords({3, 3, 0, 0, 3, 3, 0, 0}));
 
     // Round 1, with a hint: the player ignores it and the computer completes column 2.
-    f.game.hint();
+    f.hint();
     f.random.add({{3, 2}});
-    f.game.chooseSquare(3, 1);
-    f.game.revealComputerMark();
+    f.chooseSquare(3, 1);
+    f.revealComputerMark();
     ASSERT_EQ(f.view.wins, std::vector<std::string>{"X computer"});
     EXPECT_EQ(f.view.score, "player 0 : 1 computer");
     EXPECT_EQ(f.game.records(), (game::Records{3, 3, 0, 0, 3, 0, 0, 0}));
@@ -302,16 +302,16 @@ TEST(Records, AnAssistedRoundIsScoredButLeftOutAndEndsTheRun)
 
     // Round 2, unaided, counts again: the player opens and wins row 2.
     f.random.add({{1, 3}});  // on the anti-diagonal, its partners equal
-    f.game.chooseSquare(1, 1);
-    f.game.revealComputerMark();
+    f.chooseSquare(1, 1);
+    f.revealComputerMark();
     f.random.add({{3, 1}});  // blocks column 1
-    f.game.chooseSquare(2, 1);
-    f.game.revealComputerMark();
+    f.chooseSquare(2, 1);
+    f.revealComputerMark();
     f.random.add({{3, 3}});  // blocks the diagonal
-    f.game.chooseSquare(2, 2);
-    f.game.revealComputerMark();
+    f.chooseSquare(2, 2);
+    f.revealComputerMark();
     f.random.add({{2, 2}});  // the computer opens round 3
-    f.game.chooseSquare(2, 3);
+    f.chooseSquare(2, 3);
     ASSERT_EQ(f.view.wins, (std::vector<std::string>{"X computer", "O player"}));
     EXPECT_EQ(f.game.records(), (game::Records{4, 4, 0, 0, 3, 1, 0, 0}));
 }
@@ -320,11 +320,11 @@ TEST(Records, ARoundWithAnUndoIsLeftOut)
 {
     Fixture f(Casual, stateWith("OO. XX. ..."));
     f.random.add({{1, 3}});  // blocks row 1
-    f.game.chooseSquare(3, 3);
-    f.game.revealComputerMark();
-    f.game.undo();
+    f.chooseSquare(3, 3);
+    f.revealComputerMark();
+    f.undo();
     f.random.add({{2, 2}});  // the computer opens the next round
-    f.game.chooseSquare(1, 3);
+    f.chooseSquare(1, 3);
 
     EXPECT_EQ(f.view.wins, std::vector<std::string>{"O player"});
     EXPECT_EQ(f.view.score, "player 1 : 0 computer");
@@ -335,9 +335,9 @@ TEST(Records, ARoundWithAnUndoIsLeftOut)
 TEST(Records, AMatchWithAnAssistedRoundEndsByItsRuleAndCounts)
 {
     Fixture f({Mark::Nought, Opponent::Computer, MatchRule::FirstTo, 1}, stateWith("OO. XX. ..."));
-    f.game.hint();
+    f.hint();
     f.random.add({{2, 2}});
-    f.game.chooseSquare(1, 3);
+    f.chooseSquare(1, 3);
 
     EXPECT_EQ(f.view.matchEnds, std::vector<std::string>{"player 1 : 0"});
     EXPECT_EQ(f.game.records(), (game::Records{0, 0, 0, 0, 0, 0, 1, 0}));
@@ -347,7 +347,7 @@ TEST(Records, AMatchWithAnAssistedRoundEndsByItsRuleAndCounts)
 TEST(Records, NewMatchEndsTheAssistance)
 {
     Fixture f(Casual, stateWith("OO. XX. ..."));
-    f.game.hint();
-    f.game.newMatch();
+    f.hint();
+    f.newMatch();
     EXPECT_FALSE(f.game.state().assisted);
 }

@@ -50,15 +50,15 @@ struct FakeView final : game::GameView {
     std::vector<std::string> wins;
     std::vector<std::string> matchEnds;
     int draws = 0;
-    // The records last handed over for keeping (empty after a reset), and
-    // how often they were.
+    // The records last kept when the game waited for it, and how often they were.
     game::Records records;
     int recordsKept = 0;
     // Every fact, in order, e.g. "mark 1 2 O player", "won 2 1 2 2 2 3 O
     // player", "drawn", "cleared", "lock", "taken back 2 2 X computer, 1 1 O
     // player", "hint 2 2 O".
     std::vector<std::string> log;
-    // Runs while a win or a match's end is being told, before the game goes on.
+    // Runs while the game waits for a won round or a match's end to be
+    // seen, as a window's message would be open then (GameFixture::settle).
     std::function<void()> whileTelling;
 
     const std::string& caption(int row, int col) const { return at(captions, row, col); }
@@ -95,8 +95,6 @@ struct FakeView final : game::GameView {
         score = scoreText(won.score);
         wins.push_back(markText(won.mark) + " " + sideText(won.winner));
         log.push_back("won" + line + " " + wins.back() + ", " + score);
-        if (whileTelling)
-            whileTelling();
     }
     void roundDrawn(const game::Score& s) override
     {
@@ -116,8 +114,6 @@ struct FakeView final : game::GameView {
                             std::to_string(over.score.wins.left) + " : " +
                             std::to_string(over.score.wins.right));
         log.push_back("match over " + matchEnds.back());
-        if (whileTelling)
-            whileTelling();
     }
     void matchStarted(const game::Score& s) override
     {
@@ -133,17 +129,6 @@ struct FakeView final : game::GameView {
     {
         delayRunning = running;
         log.emplace_back(running ? "delay on" : "delay off");
-    }
-    void recordsChanged(const game::Records& kept) override
-    {
-        records = kept;
-        ++recordsKept;
-    }
-    void recordsReset() override
-    {
-        records = {};
-        ++recordsKept;
-        log.emplace_back("records reset");
     }
     void marksTakenBack(const std::vector<game::TakenBack>& marks) override
     {

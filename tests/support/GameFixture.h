@@ -1,5 +1,7 @@
 // A game wired to a fake view and scripted draws, its view showing the
-// starting board as a window would.
+// starting board as a window would. Its inputs, like the window's, do what
+// the game waits for once it has returned: a message seen at once (running
+// the view's whileTelling), the records kept.
 #pragma once
 
 #include "FakeView.h"
@@ -21,7 +23,33 @@ struct GameFixture {
     void play(std::initializer_list<game::Square> squares)
     {
         for (const auto& [row, col] : squares)
-            game.chooseSquare(row, col);
+            chooseSquare(row, col);
+    }
+
+    void chooseSquare(int row, int col) { game.chooseSquare(row, col), settle(); }
+    void revealComputerMark() { game.revealComputerMark(), settle(); }
+    void newMatch() { game.newMatch(), settle(); }
+    void undo() { game.undo(), settle(); }
+    void hint() { game.hint(), settle(); }
+    bool applyOptions(const game::Options& options)
+    {
+        const bool applied = game.applyOptions(options);
+        settle();
+        return applied;
+    }
+
+    // Answers what the game waits for until it plays on.
+    void settle()
+    {
+        while (game.awaiting() != game::Awaiting::Nothing) {
+            if (game.awaiting() == game::Awaiting::RecordsKept) {
+                view.records = game.records();
+                ++view.recordsKept;
+            } else if (view.whileTelling) {
+                view.whileTelling();
+            }
+            game.seen();
+        }
     }
 
     FakeView view;
