@@ -1,24 +1,11 @@
 // How long the computer takes to choose its move, and what its draws cost.
+#include "CasualComputer.h"
 #include "ClockRandom.h"
 #include "Game.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// A view that ignores everything, so only the game's own work is timed.
-struct NullView final : game::GameView {
-    void markPlaced(game::Square, game::Mark, game::Side) override {}
-    void roundWon(const game::RoundWon&) override {}
-    void roundDrawn(const game::Score&) override {}
-    void boardCleared() override {}
-    void matchOver(const game::MatchOver&) override {}
-    void matchStarted(const game::Score&) override {}
-    void setBoardLocked(bool) override {}
-    void setRevealDelay(bool) override {}
-    void marksTakenBack(const std::vector<game::TakenBack>&) override {}
-    void hintGiven(game::Square, game::Mark) override {}
-};
 
 game::GameState withBoard(std::initializer_list<int> cells)
 {
@@ -43,16 +30,13 @@ void BM_DrawCell(benchmark::State& state)
 }
 BENCHMARK(BM_DrawCell);
 
-// The whole computer turn from a given board: check, scan, draw until accepted.
+// The casual computer's whole choice from a given board: draw until accepted.
 void computerTurn(benchmark::State& state, const game::GameState& start)
 {
-    NullView view;
     game::ClockRandom random;
-    for (auto _ : state) {
-        game::Game g(view, random, start);
-        g.computerTurn();
-        benchmark::DoNotOptimize(g.state().board);
-    }
+    game::CasualComputer computer(random);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(computer.choose(start.board, game::Mark::Cross));
 }
 
 void BM_ComputerTurnOnEmptyBoard(benchmark::State& state)

@@ -701,7 +701,7 @@ void Soak::adoptComputerMark()
     const game::GameState& s = mainWindow_->state();
     if (!tally_.computerToMove || !s.revealPending)
         return;
-    const Square at{s.computerMove.row, s.computerMove.col};
+    const Square at{s.squareToReveal.row, s.squareToReveal.col};
     if (at.row < 1 || at.row > 3 || at.col < 1 || at.col > 3 || tally_.board.at(at) != Mark::None)
         fail("the computer chose a square that was not empty");
     tally_.board.at(at) = computerMark();
@@ -732,7 +732,7 @@ void Soak::check()
             fail("square " + std::to_string(sq.row) + std::to_string(sq.col) + " holds " +
                  captionOf(mark).toStdString() + ", expected " + captionOf(tally_.board.at(sq)).toStdString());
         const SquareLabel& label = squareAt(sq);
-        const bool unrevealed = s.revealPending && sq.row == s.computerMove.row && sq.col == s.computerMove.col;
+        const bool unrevealed = s.revealPending && sq.row == s.squareToReveal.row && sq.col == s.squareToReveal.col;
         if (unrevealed && mark == Mark::None)
             fail("a reveal is pending on an empty square");
         hidden += mark != Mark::None && label.text().isEmpty() ? 1 : 0;
@@ -749,11 +749,11 @@ void Soak::check()
     if (timer_->isActive() != s.revealPending)
         fail(std::string("the reveal timer is ") + (timer_->isActive() ? "running" : "stopped") + " while " +
              (s.revealPending ? "a reveal is pending" : "no reveal is pending"));
-    // While the game announces the end of a round its board stays locked
-    // mid-turn; otherwise the lock is exactly the pending reveal.
-    if (gameBox == Box::None && mainWindow_->boardLocked() != s.revealPending)
-        fail(std::string("the board is ") + (mainWindow_->boardLocked() ? "locked" : "free") + " while " +
-             (s.revealPending ? "a reveal is pending" : "no reveal is pending"));
+    // The game takes squares exactly when no reveal is pending and no
+    // message of the game is open.
+    if (mainWindow_->game().takesSquares() != (gameBox == Box::None && !s.revealPending))
+        fail(std::string("the game ") + (mainWindow_->game().takesSquares() ? "takes" : "refuses") +
+             " squares while " + (s.revealPending ? "a reveal is pending" : "no reveal is pending"));
     if (gameBox == Box::Win) {
         const Mark winner = static_cast<Mark>(gameBoxes_.back()->property("soakWinner").toInt());
         if (red.size() != 3 || !Marks::isLine({red[0], red[1], red[2]}))

@@ -16,11 +16,6 @@ bool Board::isFull() const
     return std::none_of(marks_.begin(), marks_.end(), [](Mark m) { return m == Mark::None; });
 }
 
-bool Board::isEmpty() const
-{
-    return std::all_of(marks_.begin(), marks_.end(), [](Mark m) { return m == Mark::None; });
-}
-
 std::optional<Line> findLine(const Board& board)
 {
     for (const Line& line : Lines) {

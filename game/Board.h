@@ -42,7 +42,6 @@ public:
     }
 
     bool isFull() const;
-    bool isEmpty() const;
 
     friend bool operator==(const Board&, const Board&) = default;
 

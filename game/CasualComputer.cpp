@@ -46,35 +46,30 @@ bool casualAccepts(const Board& board, Square square, int refusals)
     return false;
 }
 
-CasualComputer::CasualComputer(RandomSource& random, GameState& notes)
-    : random_(random), notes_(notes)
-{
-}
+CasualComputer::CasualComputer(RandomSource& random) : random_(random) {}
 
 // The tests compare marks whoever they belong to, so the own mark does not matter.
 Square CasualComputer::choose(const Board& board, Mark /*own*/)
 {
+    int refusals = 0;
     for (;;) {
-        drawSquare();
-        if (board[notes_.computerMove] == Mark::None && acceptsDrawnSquare(board))
-            return notes_.computerMove;
+        const Square drawn = drawSquare();
+        if (board[drawn] != Mark::None)
+            continue;  // an occupied square is no refusal
+        if (casualAccepts(board, drawn, refusals))
+            return drawn;
+        ++refusals;
     }
 }
 
-void CasualComputer::drawSquare()
+Square CasualComputer::drawSquare()
 {
+    Square drawn;
     random_.reseed();
-    notes_.computerMove.row = random_.below(BoardSize) + 1;
+    drawn.row = random_.below(BoardSize) + 1;
     random_.reseed();
-    notes_.computerMove.col = random_.below(BoardSize) + 1;
-}
-
-bool CasualComputer::acceptsDrawnSquare(const Board& board)
-{
-    if (casualAccepts(board, notes_.computerMove, notes_.refusals))
-        return true;
-    ++notes_.refusals;
-    return false;
+    drawn.col = random_.below(BoardSize) + 1;
+    return drawn;
 }
 
 }  // namespace game

@@ -5,26 +5,22 @@
 #pragma once
 
 #include "Computer.h"
-#include "GameState.h"
 
 namespace game {
 
 class CasualComputer final : public Computer {
 public:
-    // Keeps its working notes (the drawn square, the refusals) in `notes`.
-    CasualComputer(RandomSource& random, GameState& notes);
+    explicit CasualComputer(RandomSource& random);
 
-    // Draws until a drawn square is accepted; leaves it in computerMove.
+    // Draws squares until it takes one (casualAccepts), counting the empty
+    // squares it turns down in this turn; each turn starts with none.
     Square choose(const Board& board, Mark own) override;
 
-    // Draws computerMove, reseeding before the row and before the column.
-    void drawSquare();
-    // Whether the drawn empty square is taken; a refusal is counted.
-    bool acceptsDrawnSquare(const Board& board);
-
 private:
+    // A square drawn at random, reseeding before the row and before the column.
+    Square drawSquare();
+
     RandomSource& random_;
-    GameState& notes_;
 };
 
 // Whether the casual computer takes the empty square `square`: always after

@@ -6,7 +6,7 @@
 namespace game {
 
 Game::Game(GameView& view, RandomSource& random, const GameState& start, const Options& options)
-    : view_(view), s_(start), options_(options), casual_(random, s_), perfect_(random)
+    : view_(view), s_(start), options_(options), casual_(random), perfect_(random)
 {
 }
 
@@ -72,7 +72,7 @@ void Game::twoPlayerMove(Square square)
     s_.moves.push_back({square, mark});
     view_.markPlaced(square, mark, sideOf(mark));
     s_.nextMark = otherMark(mark);  // alternation goes on across rounds
-    s_.turnEnd = TurnEnd::Nothing;
+    s_.turnEnd = TurnEnd::PersonMoves;
     endTurn();
 }
 
@@ -81,32 +81,23 @@ void Game::revealComputerMark()
     if (!s_.revealPending || s_.awaiting != Awaiting::Nothing)
         return;
     s_.revealPending = false;
-    view_.markPlaced(s_.computerMove, computerMark(), Side::Computer);
+    view_.markPlaced(s_.squareToReveal, computerMark(), Side::Computer);
     view_.setRevealDelay(false);
-    s_.turnEnd = TurnEnd::PersonMoves;  // the computer filled the board: the player opens the next round
+    s_.turnEnd = TurnEnd::PersonMoves;  // also when the computer ended the round: the player opens the next
     endTurn();
 }
 
 void Game::computerTurn()
 {
-    view_.setBoardLocked(true);
     s_.turnEnd = TurnEnd::ComputerMoves;  // a round the player ended is opened by the computer
     endTurn();
-}
-
-bool Game::acceptDrawnSquare()
-{
-    if (!casual_.acceptsDrawnSquare(s_.board))
-        return false;
-    placeComputerMark(s_.computerMove);
-    return true;
 }
 
 void Game::placeComputerMark(Square square)
 {
     s_.board[square] = computerMark();
     s_.moves.push_back({square, computerMark()});
-    s_.computerMove = square;
+    s_.squareToReveal = square;
     s_.revealPending = true;
     view_.setRevealDelay(true);
 }
@@ -199,18 +190,9 @@ void Game::tellMatchOver()
 
 void Game::finishTurn()
 {
-    const TurnEnd then = s_.turnEnd;
-    s_.turnEnd = TurnEnd::Nothing;
-    switch (then) {
-    case TurnEnd::Nothing:
-        return;
-    case TurnEnd::ComputerMoves:
+    if (s_.turnEnd == TurnEnd::ComputerMoves) {
+        s_.turnEnd = TurnEnd::PersonMoves;
         placeComputerMark(computer().choose(s_.board, computerMark()));
-        return;
-    case TurnEnd::PersonMoves:
-        s_.refusals = 0;
-        view_.setBoardLocked(false);
-        return;
     }
 }
 
@@ -222,13 +204,11 @@ void Game::newMatch()
         s_.revealPending = false;
         view_.setRevealDelay(false);
     }
-    s_.refusals = 0;
     s_.score = {};
     s_.nextMark = Mark::Nought;
     s_.assisted = false;
     clearBoard();  // also takes the unrevealed mark off the board
     view_.matchStarted(score());
-    view_.setBoardLocked(false);
 }
 
 bool Game::applyOptions(const Options& options)
@@ -264,7 +244,6 @@ void Game::undo()
         // The computer's turn is called off: its unrevealed mark leaves with
         // the player's, and its next turn starts afresh.
         s_.revealPending = false;
-        s_.refusals = 0;
         view_.setRevealDelay(false);
     }
     std::vector<TakenBack> taken;
@@ -283,8 +262,6 @@ void Game::undo()
     }
     s_.assisted = true;
     view_.marksTakenBack(taken);
-    if (pending)
-        view_.setBoardLocked(false);
 }
 
 Move Game::takeBackLastMove()

@@ -48,7 +48,7 @@ public:
     Commands commands() const { return {takesSquares(), canUndo(), canHint()}; }
 
     // A person chose square (row, col), by mouse or key. Refused while the
-    // board is locked, on an occupied square and outside the board.
+    // game takes no squares (takesSquares), on an occupied square and outside the board.
     void chooseSquare(int row, int col);
     // The reveal delay ran out: show the computer's mark and give the board
     // back. Refused when no reveal is pending.
@@ -80,14 +80,6 @@ public:
     // The player reset the records: none are left.
     void resetRecords();
 
-    // The computer's turn: lock the board, end the round if the person's
-    // mark completed a line or filled the board, then choose a square, put
-    // the computer's mark there and start the reveal delay.
-    void computerTurn();
-    // The casual computer's test of its drawn empty square; puts the
-    // computer's mark there when it is accepted.
-    bool acceptDrawnSquare();
-
 private:
     bool againstComputer() const { return options_.opponent != Opponent::SecondPlayer; }
     Mark computerMark() const { return otherMark(options_.playerMark); }
@@ -96,6 +88,10 @@ private:
     // Takes the round's last move off the board; returns it.
     Move takeBackLastMove();
     Computer& computer();
+    // The computer's turn: end the round if the person's mark completed a
+    // line or filled the board, then choose a square, put the computer's
+    // mark there and start the reveal delay.
+    void computerTurn();
     void placeComputerMark(Square square);
     void twoPlayerMove(Square square);
     void clearBoard();

@@ -28,9 +28,8 @@ enum class Awaiting {
 // What the turn in play still does once its round's end has been seen, or
 // at once when the round goes on.
 enum class TurnEnd {
-    Nothing,        // two players: the next choice is the other mark's
+    PersonMoves,    // a person chooses next: nothing more to do
     ComputerMoves,  // after a person's mark the computer answers (or opens the next round)
-    PersonMoves,    // after the computer's revealed mark the board is given back
 };
 
 // The commands the game takes now: a square, "Отменить ход", "Подсказка".
@@ -46,16 +45,14 @@ struct Commands {
 // move, no score.
 struct GameState {
     Board board;
-    // The square the casual computer drew last; once a square is chosen, the
-    // computer's move.
-    Square computerMove;
-    // Drawn empty squares the casual computer turned down in this turn.
-    int refusals = 0;
+    // Where the computer's last mark went: while revealPending, the mark
+    // waiting to be shown.
+    Square squareToReveal;
     // This match: rounds won by the player (with two players, the noughts),
     // by the computer (the crosses), and rounds played.
     MatchScore score;
 
-    // The computer's mark is on the board at computerMove but not yet shown.
+    // The computer's mark is on the board at squareToReveal but not yet shown.
     bool revealPending = false;
     // With two players: the mark placed by the next choice.
     Mark nextMark = Mark::Nought;
@@ -71,7 +68,7 @@ struct GameState {
     Awaiting awaiting = Awaiting::Nothing;
     // While the player sees a won round: whose line it was.
     Mark roundWinner = Mark::None;
-    TurnEnd turnEnd = TurnEnd::Nothing;
+    TurnEnd turnEnd = TurnEnd::PersonMoves;
 };
 
 }  // namespace game

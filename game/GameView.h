@@ -67,8 +67,6 @@ public:
     virtual void matchOver(const MatchOver& over) = 0;
     // A new match began: after "Новая", new options or a match's end.
     virtual void matchStarted(const Score& score) = 0;
-    // While locked the game takes no squares; the board looks the same.
-    virtual void setBoardLocked(bool locked) = 0;
     // Starts or stops the one-second delay whose end calls
     // Game::revealComputerMark.
     virtual void setRevealDelay(bool running) = 0;

@@ -23,10 +23,6 @@ public:
     SquareLabel& square(int row, int col) const;
     // Empties the nine squares and gives their marks the normal colour.
     void clear();
-    // A locked board still takes the focus and looks the same; the game
-    // refuses what is chosen meanwhile.
-    void setLocked(bool locked) { locked_ = locked; }
-    bool isLocked() const { return locked_; }
     bool focusFrameShown() const { return focusFrameShown_; }
     // Moves the keyboard focus to the square and shows the frame there, as
     // if the arrows had led to it (a hint points at a square this way).
@@ -52,7 +48,6 @@ private:
     SquareLabel* focusedSquare() const;
 
     std::array<SquareLabel*, 9> squares_{};
-    bool locked_ = false;
     bool focusFrameShown_ = false;
     const SquareLabel* focusedByKey_ = nullptr;
 };

@@ -95,11 +95,6 @@ void MainWindow::setOptionsDialog(OptionsDialog* dialog)
     optionsDialog_ = dialog;
 }
 
-bool MainWindow::boardLocked() const
-{
-    return board_->isLocked();
-}
-
 template <typename Input>
 void MainWindow::play(Input input)
 {
@@ -313,11 +308,6 @@ void MainWindow::matchStarted(const game::Score& score)
 {
     scoreLine_->setText(Wording::scoreLine(score));
     announce(Wording::matchStarted());
-}
-
-void MainWindow::setBoardLocked(bool locked)
-{
-    board_->setLocked(locked);
 }
 
 void MainWindow::setRevealDelay(bool running)

@@ -34,7 +34,6 @@ public:
 
     const game::Game& game() const { return game_; }
     const game::GameState& state() const { return game_.state(); }
-    bool boardLocked() const;
 
     void startNewMatch();    // "Новая"
     void takeBackMove();     // "Отменить ход"
@@ -85,7 +84,6 @@ private:
     void boardCleared() override;
     void matchOver(const game::MatchOver& over) override;
     void matchStarted(const game::Score& score) override;
-    void setBoardLocked(bool locked) override;
     void setRevealDelay(bool running) override;
     void marksTakenBack(const std::vector<game::TakenBack>& marks) override;
     void hintGiven(game::Square square, game::Mark mark) override;

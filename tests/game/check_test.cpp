@@ -47,16 +47,14 @@ struct Fixture : testing_support::GameFixture {
 TEST(LineCheck, EmptiesOnlyTheBoard)
 {
     GameState start;
-    start.computerMove = {3, 2};
-    start.refusals = 4;
+    start.squareToReveal = {3, 2};
     start.score = {7, 5, 13};
     Fixture f("OOO XX. ...", {1, 3}, start);
 
     f.complete();
 
     EXPECT_EQ(f.game.state().board, game::Board{});
-    EXPECT_EQ(f.game.state().computerMove, (game::Square{3, 2}));
-    EXPECT_EQ(f.game.state().refusals, 4);
+    EXPECT_EQ(f.game.state().squareToReveal, (game::Square{3, 2}));
     EXPECT_EQ(f.game.state().score, (game::MatchScore{8, 5, 14}));
 }
 

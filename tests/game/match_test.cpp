@@ -111,7 +111,7 @@ TEST(Match, EndsExactlyWhenTheRuleSays)
                 f.play({{1, 1}, {2, 1}, {1, 2}, {2, 2}, {1, 3}});
             }
             ++played;
-            ASSERT_TRUE(f.game.state().board.isEmpty()) << "round " << played << " did not end";
+            ASSERT_EQ(f.game.state().board, game::Board{}) << "round " << played << " did not end";
             const bool ended = f.game.state().score.rounds == 0;
             if (played == c.endsAfter) {
                 ASSERT_TRUE(ended);
@@ -267,8 +267,8 @@ TEST(NewMatch, CancelsAPendingRevealAndZeroesTheScore)
     f.newMatch();
 
     EXPECT_FALSE(f.view.delayRunning);
-    EXPECT_FALSE(f.view.locked);
-    EXPECT_TRUE(f.game.state().board.isEmpty());  // the unrevealed cross is gone too
+    EXPECT_FALSE(f.game.state().revealPending);
+    EXPECT_EQ(f.game.state().board, game::Board{});  // the unrevealed cross is gone too
     EXPECT_EQ(f.view.caption(3, 3), "");
     EXPECT_EQ(f.view.score, "player 0 : 0 computer");
     EXPECT_EQ(f.game.state().score.rounds, 0);
@@ -291,7 +291,7 @@ TEST(ApplyOptions, UnchangedOptionsChangeNothingAndChangedOnesStartANewMatch)
     EXPECT_TRUE(f.view.log.empty());
 
     EXPECT_TRUE(f.applyOptions(twoPlayers()));
-    EXPECT_TRUE(f.game.state().board.isEmpty());
+    EXPECT_EQ(f.game.state().board, game::Board{});
     EXPECT_EQ(f.view.score, "noughts 0 : 0 crosses");
 }
 
@@ -300,7 +300,7 @@ TEST(TwoPlayers, MarksAlternateAlsoAcrossRoundsWithNoDelayAndNoRecords)
     Fixture f(twoPlayers());
     f.play({{2, 2}});
     EXPECT_EQ(f.view.caption(2, 2), "O");
-    EXPECT_FALSE(f.view.locked);
+    EXPECT_FALSE(f.game.state().revealPending);
     EXPECT_FALSE(f.view.delayRunning);
     f.play({{1, 1}});
     EXPECT_EQ(f.view.caption(1, 1), "X");

@@ -1,14 +1,11 @@
 // Whether the computer takes the cell it drew.
 #include "Boards.h"
-#include "FakeView.h"
-#include "Game.h"
+#include "CasualComputer.h"
 #include "ScriptedRandom.h"
 
 #include <gtest/gtest.h>
 
-using testing_support::FakeView;
 using testing_support::ScriptedRandom;
-using testing_support::stateWith;
 
 namespace {
 
@@ -68,30 +65,28 @@ const AcceptanceCase Cases[] = {
 TEST(CasualAcceptance, AcceptsOrRejectsTheDrawnSquare)
 {
     for (const AcceptanceCase& c : Cases) {
-        game::GameState start = stateWith(c.picture);
-        start.computerMove.row = c.row;
-        start.computerMove.col = c.col;
-        start.refusals = c.refusals;
-        FakeView view;
-        ScriptedRandom random;
-        game::Game g(view, random, start);
-
-        const bool accepted = g.acceptDrawnSquare();
-
         SCOPED_TRACE(std::string{c.picture} + " at (" + std::to_string(c.row) + ", " +
                      std::to_string(c.col) + "): " + c.why);
-        EXPECT_EQ(accepted, c.accepted);
-        EXPECT_EQ(game::casualAccepts(start.board, {c.row, c.col}, c.refusals), c.accepted);
-        game::Board expected = start.board;
-        if (c.accepted) {
-            expected(c.row, c.col) = game::Mark::Cross;
-            EXPECT_EQ(view.log, std::vector<std::string>{"delay on"});
-            EXPECT_EQ(g.state().refusals, c.refusals);
-        } else {
-            EXPECT_TRUE(view.log.empty());
-            EXPECT_EQ(g.state().refusals, c.refusals + 1);
-        }
-        EXPECT_EQ(g.state().board, expected);
-        EXPECT_EQ(view.caption(c.row, c.col), "");
+        EXPECT_EQ(game::casualAccepts(testing_support::board(c.picture), {c.row, c.col}, c.refusals),
+                  c.accepted);
     }
+}
+
+TEST(CasualComputer, CountsOnlyEmptyRefusedSquaresAndStartsEachTurnAfresh)
+{
+    // Row 2 is empty and its edges are always turned down; occupied squares
+    // drawn in between are no refusals.
+    const game::Board board = testing_support::board("OX. ... .XO");
+    ScriptedRandom random;
+    game::CasualComputer computer(random);
+    for (int i = 0; i < 10; ++i)
+        random.add({{2, 1}, {1, 1}});  // ten refusals, ten occupied squares
+    random.add({{2, 3}});              // the eleventh empty square is taken
+
+    EXPECT_EQ(computer.choose(board, game::Mark::Cross), (game::Square{2, 3}));
+    EXPECT_TRUE(random.exhausted());
+
+    random.add({{2, 1}, {2, 3}, {1, 3}});  // a new turn refuses again
+    EXPECT_EQ(computer.choose(board, game::Mark::Cross), (game::Square{1, 3}));
+    EXPECT_TRUE(random.exhausted());
 }

@@ -44,14 +44,13 @@ TEST(ChooseSquare, RecordsTheNoughtAndLeavesTheCrossUnrevealed)
 
     f.chooseSquare(1, 1);
 
-    EXPECT_EQ(f.view.log, (std::vector<std::string>{"mark 1 1 O player", "lock", "delay on"}));
+    EXPECT_EQ(f.view.log, (std::vector<std::string>{"mark 1 1 O player", "delay on"}));
     EXPECT_EQ(f.game.state().board, board("O.. .X. ..."));
     EXPECT_EQ(f.view.caption(2, 2), "");
-    EXPECT_TRUE(f.view.locked);
+    EXPECT_TRUE(f.game.state().revealPending);
     EXPECT_TRUE(f.view.delayRunning);
-    EXPECT_EQ(f.game.state().computerMove.row, 2);
-    EXPECT_EQ(f.game.state().computerMove.col, 2);
-    EXPECT_EQ(f.game.state().refusals, 1);  // only the empty edge counts
+    EXPECT_EQ(f.game.state().squareToReveal.row, 2);
+    EXPECT_EQ(f.game.state().squareToReveal.col, 2);
     EXPECT_EQ(f.random.reseeds(), 6);         // before every row and every column
     EXPECT_TRUE(f.random.exhausted());
 }
@@ -65,7 +64,6 @@ TEST(ChooseSquare, TheEleventhDrawnEmptyCellIsTaken)
 
     f.chooseSquare(1, 1);
 
-    EXPECT_EQ(f.game.state().refusals, 10);
     EXPECT_EQ(f.game.state().board, board("O.. ..X ..."));
 }
 
@@ -74,15 +72,13 @@ TEST(Reveal, RevealsTheCrossAndGivesTheBoardBack)
     Fixture f;
     f.random.add({{1, 2}, {2, 2}});
     f.chooseSquare(1, 1);
-    ASSERT_EQ(f.game.state().refusals, 1);
     f.view.log.clear();
 
     f.revealComputerMark();
 
     EXPECT_EQ(f.view.log,
-              (std::vector<std::string>{"mark 2 2 X computer", "delay off", "unlock"}));
+              (std::vector<std::string>{"mark 2 2 X computer", "delay off"}));
     EXPECT_EQ(f.view.caption(2, 2), "X");
-    EXPECT_EQ(f.game.state().refusals, 0);
     EXPECT_EQ(f.game.state().board, board("O.. .X. ..."));
 }
 
@@ -104,7 +100,7 @@ TEST(TurnCycle, PlayersWinIsAnnouncedAndTheComputerOpensTheNextRound)
     EXPECT_EQ(f.view.wins, std::vector<std::string>{"O player"});
     EXPECT_EQ(f.view.score, "player 1 : 0 computer");
     EXPECT_EQ(f.game.state().board, board("... .X. ..."));
-    EXPECT_TRUE(f.view.locked);
+    EXPECT_TRUE(f.game.state().revealPending);
     EXPECT_TRUE(f.view.delayRunning);
     for (int row = 1; row <= 3; ++row)
         for (int col = 1; col <= 3; ++col)
@@ -113,7 +109,7 @@ TEST(TurnCycle, PlayersWinIsAnnouncedAndTheComputerOpensTheNextRound)
 
     f.revealComputerMark();
     EXPECT_EQ(f.view.caption(2, 2), "X");
-    EXPECT_FALSE(f.view.locked);
+    EXPECT_FALSE(f.game.state().revealPending);
 }
 
 TEST(TurnCycle, PlayerFillingTheBoardEmptiesItSilentlyAndTheComputerOpens)
@@ -151,7 +147,7 @@ TEST(TurnCycle, ComputersWinIsShownOnRevealAndThePlayerOpens)
     EXPECT_EQ(f.view.wins, std::vector<std::string>{"X computer"});
     EXPECT_EQ(f.view.score, "player 0 : 1 computer");
     EXPECT_TRUE(boardIsEmpty(f.game));
-    EXPECT_EQ(f.view.log.back(), "unlock");
+    EXPECT_EQ(f.view.log.back(), "cleared");  // and the player opens
     EXPECT_FALSE(f.view.delayRunning);
 
     f.random.add({{2, 2}});
@@ -172,8 +168,7 @@ TEST(TurnCycle, ComputerFillingTheBoardEmptiesItSilentlyAndThePlayerOpens)
     EXPECT_EQ(f.view.draws, 1);
     EXPECT_TRUE(boardIsEmpty(f.game));
     EXPECT_EQ(f.view.caption(1, 1), "");
-    EXPECT_FALSE(f.view.locked);
-    EXPECT_EQ(f.game.state().refusals, 0);
+    EXPECT_FALSE(f.game.state().revealPending);
 }
 
 namespace {
@@ -192,20 +187,19 @@ private:
     std::mt19937 generator_;
 };
 
-// The game rests either with the player to move (board unlocked, no line on
+// The game rests either with the player to move (no reveal pending, no line on
 // it, every mark shown) or with the computer's cross recorded but not yet
-// shown (board locked, reveal pending), and the labels follow the board.
+// shown (reveal pending), and the labels follow the board.
 void expectRestingState(const Game& g, const FakeView& view, int wins)
 {
     const GameState& s = g.state();
-    const bool pending = view.locked;
+    const bool pending = s.revealPending;
     ASSERT_EQ(view.delayRunning, pending);
     game::Board shown = s.board;
     if (pending) {
-        ASSERT_EQ(s.board(s.computerMove.row, s.computerMove.col), game::Mark::Cross);
-        shown(s.computerMove.row, s.computerMove.col) = game::Mark::None;
+        ASSERT_EQ(s.board(s.squareToReveal.row, s.squareToReveal.col), game::Mark::Cross);
+        shown(s.squareToReveal.row, s.squareToReveal.col) = game::Mark::None;
     } else {
-        ASSERT_EQ(s.refusals, 0);
         ASSERT_FALSE(game::findLine(s.board));
     }
     FakeView expected;
@@ -240,7 +234,7 @@ TEST(TurnCycle, RandomPlayKeepsBoardAndViewInStep)
         };
 
         for (int event = 0; event < 4000; ++event) {
-            if (view.locked) {
+            if (g.state().revealPending) {
                 g.revealComputerMark();
             } else {
                 std::uniform_int_distribution<int> cell(1, 3);

@@ -59,7 +59,7 @@ TEST(Undo, TakesBackWithinTheRoundInPlay)
              f.random.add({{2, 2}});
              f.chooseSquare(1, 1);
          },
-         1, "... ... ...", {"delay off", "taken back 1 1 O player", "unlock"}},
+         1, "... ... ...", {"delay off", "taken back 1 1 O player"}},
         {"playing crosses: the computer's nought goes too", CasualAsCrosses,
          "... ... ...",
          [](Fixture& f) {
@@ -130,7 +130,7 @@ TEST(Undo, TakesBackWithinTheRoundInPlay)
         EXPECT_EQ(f.game.canUndo(), c.more);
         game::Board seen = f.game.state().board;
         if (f.game.state().revealPending)
-            seen[f.game.state().computerMove] = Mark::None;
+            seen[f.game.state().squareToReveal] = Mark::None;
         FakeView shown;
         shown.show(seen);
         EXPECT_EQ(f.view.captions, shown.captions);
@@ -143,19 +143,17 @@ TEST(Undo, DuringAPendingRevealCallsOffTheComputersTurn)
     Fixture f;
     f.random.add({{1, 2}, {2, 2}});  // an edge turned down, then the centre
     f.chooseSquare(1, 1);
-    ASSERT_EQ(f.game.state().refusals, 1);
     EXPECT_TRUE(f.game.canUndo());
 
     f.undo();
 
     EXPECT_FALSE(f.game.state().revealPending);
     EXPECT_FALSE(f.view.delayRunning);
-    EXPECT_FALSE(f.view.locked);
-    EXPECT_EQ(f.game.state().refusals, 0);  // its next turn starts afresh
+    EXPECT_FALSE(f.game.state().revealPending);
     f.view.log.clear();
     f.revealComputerMark();  // a tick already on its way
     EXPECT_TRUE(f.view.log.empty());
-    EXPECT_TRUE(f.game.state().board.isEmpty());
+    EXPECT_EQ(f.game.state().board, game::Board{});
 
     // The player moves again, and the computer answers anew.
     f.random.add({{2, 2}});
@@ -180,7 +178,7 @@ TEST(Undo, TwoPlayersTheSideTakenBackMovesAgain)
     f.undo();
     f.undo();
     EXPECT_EQ(f.game.state().nextMark, Mark::Nought);
-    EXPECT_TRUE(f.game.state().board.isEmpty());
+    EXPECT_EQ(f.game.state().board, game::Board{});
 }
 
 TEST(Undo, RefusedWhileAMessageIsOpen)
@@ -205,7 +203,7 @@ TEST(Undo, RefusedWhileAMessageIsOpen)
     EXPECT_EQ(f.view.wins, std::vector<std::string>{"X crosses"});
     for (const std::string& fact : f.view.log)
         EXPECT_TRUE(fact.rfind("taken back", 0) != 0 && fact.rfind("hint", 0) != 0) << fact;
-    EXPECT_TRUE(f.game.state().board.isEmpty());
+    EXPECT_EQ(f.game.state().board, game::Board{});
     EXPECT_FALSE(f.game.canUndo());
     EXPECT_EQ(f.game.state().nextMark, Mark::Nought);
 }

@@ -43,7 +43,6 @@ struct FakeView final : game::GameView {
     Grid<bool> red{};
     // The score last reported, as scoreText words it.
     std::string score;
-    bool locked = false;
     bool delayRunning = false;
     // Every round won ("O player") and match over ("player 3 : 1 computer",
     // "drawn 2 : 2"), in order.
@@ -54,7 +53,7 @@ struct FakeView final : game::GameView {
     game::Records records;
     int recordsKept = 0;
     // Every fact, in order, e.g. "mark 1 2 O player", "won 2 1 2 2 2 3 O
-    // player", "drawn", "cleared", "lock", "taken back 2 2 X computer, 1 1 O
+    // player", "drawn", "cleared", "taken back 2 2 X computer, 1 1 O
     // player", "hint 2 2 O".
     std::vector<std::string> log;
     // Runs while the game waits for a won round or a match's end to be
@@ -119,11 +118,6 @@ struct FakeView final : game::GameView {
     {
         score = scoreText(s);
         log.push_back("match started, " + score);
-    }
-    void setBoardLocked(bool lock) override
-    {
-        locked = lock;
-        log.emplace_back(lock ? "lock" : "unlock");
     }
     void setRevealDelay(bool running) override
     {

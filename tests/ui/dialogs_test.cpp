@@ -16,6 +16,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QtTest>
+#include <QTimer>
 
 #include <array>
 #include <cmath>
@@ -189,7 +190,7 @@ void DialogsTest::okAppliesAndTheNextOpeningShowsWhatIsInForce()
                                  game::MatchRule::FirstTo, 5};
     QCOMPARE(mainWindow_->game().options(), expected);
     QCOMPARE(mainWindow_->state().board, game::Board{});  // a new match
-    QVERIFY(!mainWindow_->boardLocked());
+    QVERIFY(!mainWindow_->findChild<QTimer*>("revealTimer")->isActive());
 
     bool sideX = false;
     bool firstTo = false;
@@ -215,7 +216,7 @@ void DialogsTest::okWithUnchangedSettingsKeepsTheMatch()
     QTest::mouseClick(mainWindow_->findChild<QWidget*>("square11"), Qt::LeftButton);
     openOptions([](QWidget& dialog) { QTest::keyClick(&dialog, Qt::Key_Return); });
     QCOMPARE(mainWindow_->state().board(1, 1), game::Mark::Nought);
-    QVERIFY(mainWindow_->boardLocked());  // the reveal is still pending
+    QVERIFY(mainWindow_->findChild<QTimer*>("revealTimer")->isActive());  // the reveal is still pending
 }
 
 void DialogsTest::sideGroupShowsTheSideInForce_data()

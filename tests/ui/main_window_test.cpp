@@ -51,7 +51,7 @@ private slots:
     void pressAndReleaseOnDifferentPlacesIsNoClick();
     void winningLineIsRedWhileTheMessageIsOpen_data();
     void winningLineIsRedWhileTheMessageIsOpen();
-    void lockedBoardLooksLikeAnUnlockedOne();
+    void theBoardLooksTheSameWhileTheComputerThinks();
     void marksSitInTheMiddleOfTheirSquares();
     void digitKeysPlaceTheMarkInKeypadLayout_data();
     void digitKeysPlaceTheMarkInKeypadLayout();
@@ -141,7 +141,7 @@ void MainWindowTest::freshStartShowsAnEmptyBoardAndZeroScore()
     for (const char* name : AllSquareNames)
         QCOMPARE(squareNamed(name).text(), QString());
     QCOMPARE(score(), QString("Вы 0 : 0 Компьютер"));
-    QVERIFY(!mainWindow_->boardLocked());
+    QVERIFY(!timer().isActive());
     QVERIFY(!timer().isActive());
     QCOMPARE(mainWindow_->windowTitle(), QString("Вельтиро (v.0.8 beta)"));
 }
@@ -206,21 +206,21 @@ void MainWindowTest::clickShowsTheNoughtAndLocksTheBoardUntilTheTick()
 
     QCOMPARE(squareNamed("square11").text(), QString("O"));
     QCOMPARE(squareNamed("square22").text(), QString());
-    QVERIFY(mainWindow_->boardLocked());
+    QVERIFY(timer().isActive());
     QVERIFY(timer().isActive());
 
-    QTest::mouseClick(&squareNamed("square33"), Qt::LeftButton);  // lost while locked
+    QTest::mouseClick(&squareNamed("square33"), Qt::LeftButton);  // refused during the reveal delay
     QCOMPARE(squareNamed("square33").text(), QString());
     QCOMPARE(mainWindow_->state().board(3, 3), game::Mark::None);
 
     tick();
 
     QCOMPARE(squareNamed("square22").text(), QString("X"));
-    QVERIFY(!mainWindow_->boardLocked());
+    QVERIFY(!timer().isActive());
     QVERIFY(!timer().isActive());
 
     QTest::mouseClick(&squareNamed("square22"), Qt::LeftButton);  // occupied: nothing happens
-    QVERIFY(!mainWindow_->boardLocked());
+    QVERIFY(!timer().isActive());
     QVERIFY(!timer().isActive());
 }
 
@@ -231,7 +231,7 @@ void MainWindowTest::pressAndReleaseOnDifferentPlacesIsNoClick()
     QTest::mouseClick(&squareNamed("square12"), Qt::RightButton);
 
     QCOMPARE(mainWindow_->state().board, game::Board{});
-    QVERIFY(!mainWindow_->boardLocked());
+    QVERIFY(!timer().isActive());
 }
 
 void MainWindowTest::playToColumnWin()
@@ -292,18 +292,19 @@ void MainWindowTest::winningLineIsRedWhileTheMessageIsOpen()
     QVERIFY(timer().isActive());
 }
 
-void MainWindowTest::lockedBoardLooksLikeAnUnlockedOne()
+void MainWindowTest::theBoardLooksTheSameWhileTheComputerThinks()
 {
+    const QImage before = boardView().grab().toImage();
     random_.add({{2, 2}});
     QTest::mouseClick(&squareNamed("square11"), Qt::LeftButton);
-    QVERIFY(mainWindow_->boardLocked());
+    QVERIFY(timer().isActive());
     QVERIFY(boardView().isEnabled());
-    const QImage locked = boardView().grab().toImage();
+    const QImage thinking = boardView().grab().toImage();
 
-    boardView().setLocked(false);
-    const QImage unlocked = boardView().grab().toImage();
-
-    QCOMPARE(locked, unlocked);
+    // Only the player's nought is new: nothing greys or hides the board.
+    QCOMPARE(thinking.copy(squareNamed("square22").geometry()),
+             before.copy(squareNamed("square22").geometry()));
+    QVERIFY(thinking != before);
 }
 
 void MainWindowTest::marksSitInTheMiddleOfTheirSquares()
@@ -359,7 +360,7 @@ void MainWindowTest::digitKeysPlaceTheMarkInKeypadLayout()
         noughts += squareNamed(name).text() == "O" ? 1 : 0;
     QCOMPARE(noughts, 1);
     QCOMPARE(squareNamed(square.toLatin1().constData()).text(), QString("O"));
-    QVERIFY(mainWindow_->boardLocked());
+    QVERIFY(timer().isActive());
 }
 
 void MainWindowTest::arrowsMoveTheFocusAndEnterOrSpacePlace_data()
@@ -396,7 +397,7 @@ void MainWindowTest::keysWhileLockedAreLostNotQueued()
 {
     random_.add({{2, 2}});
     press(Qt::Key_7);  // top left
-    QVERIFY(mainWindow_->boardLocked());
+    QVERIFY(timer().isActive());
 
     press(Qt::Key_9);
     press(Qt::Key_Right);
@@ -412,7 +413,7 @@ void MainWindowTest::keysWhileLockedAreLostNotQueued()
     tick();
     QCOMPARE(squareNamed("square13").text(), QString());  // nothing was stored for later
     press(Qt::Key_7);                          // an occupied square: nothing happens
-    QVERIFY(!mainWindow_->boardLocked());
+    QVERIFY(!timer().isActive());
     QVERIFY(random_.exhausted());
 }
 
@@ -454,7 +455,7 @@ void MainWindowTest::screenReaderHearsMarksAndPlaces()
     QTest::mouseClick(&squareNamed("square11"), Qt::LeftButton);
     QCOMPARE(topLeft->text(QAccessible::Name), QString("нолик"));
     QCOMPARE(centre->text(QAccessible::Name), QString("пусто"));  // not revealed yet
-    QVERIFY(!topLeft->state().disabled);                  // locked, but not announced as unavailable
+    QVERIFY(!topLeft->state().disabled);                  // during the reveal delay, but not announced as unavailable
 
     tick();
     QCOMPARE(centre->text(QAccessible::Name), QString("крестик"));
@@ -505,7 +506,7 @@ void MainWindowTest::newMatchCancelsThePendingReveal()
         menuItem("newMatch").trigger();
 
     QVERIFY(!timer().isActive());
-    QVERIFY(!mainWindow_->boardLocked());
+    QVERIFY(!timer().isActive());
     QCOMPARE(score(), QString("Вы 0 : 0 Компьютер"));
     QCOMPARE(mainWindow_->state().board, game::Board{});
     for (int i = 0; i < 11; ++i)
@@ -652,7 +653,7 @@ void MainWindowTest::timerKeepsRunningWhileTheOptionsAreOpen()
 
     QVERIFY(runningWhileOpen);
     QCOMPARE(squareNamed("square22").text(), QString("X"));
-    QVERIFY(!mainWindow_->boardLocked());
+    QVERIFY(!timer().isActive());
 }
 
 void MainWindowTest::chooseOpponent(int index)
@@ -700,14 +701,14 @@ void MainWindowTest::perfectComputerAnswersAfterTheDelay()
     QCOMPARE(mainWindow_->game().options().opponent, game::Opponent::PerfectComputer);
     random_.add({{1, 1}, {1, 1}});  // any choice among equals
     press(Qt::Key_5);
-    QVERIFY(mainWindow_->boardLocked());
+    QVERIFY(timer().isActive());
     QVERIFY(timer().isActive());
     tick();
     int crosses = 0;
     for (const char* name : AllSquareNames)
         crosses += squareNamed(name).text() == "X" ? 1 : 0;
     QCOMPARE(crosses, 1);
-    QVERIFY(!mainWindow_->boardLocked());
+    QVERIFY(!timer().isActive());
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QtTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -249,8 +250,8 @@ void ScreenReaderTest::pressingASquareByItsActionPlacesTheMark()
     random_.add({{2, 2}});
     actions->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(mainWindow_->state().board(3, 1), game::Mark::Nought);
-    actions->doAction(QAccessibleActionInterface::pressAction());  // refused while locked
-    QVERIFY(mainWindow_->boardLocked());
+    actions->doAction(QAccessibleActionInterface::pressAction());  // refused during the reveal delay
+    QVERIFY(mainWindow_->findChild<QTimer*>("revealTimer")->isActive());
 }
 
 void ScreenReaderTest::settingsNameTheSidesInWords()
