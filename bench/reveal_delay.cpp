@@ -47,7 +47,7 @@ int main(int argc, char* argv[])
         QElapsedTimer clock;
         QEventLoop wait;
         QObject::connect(timer, &QTimer::timeout, &wait, &QEventLoop::quit);
-        emit board->squareChosen(free->row, free->col);
+        emit board->squareChosen(*free);
         clock.start();  // the delay starts as the move returns
         if (!timer->isActive())
             continue;

@@ -358,7 +358,7 @@ private:
     Mark computerMark() const { return other(tally_.options.playerMark); }
     bool gameBoxOpen() const;
     Box topGameBox() const;
-    SquareLabel& squareAt(Square s) const { return mainWindow_->findChild<BoardView*>("board")->square(s.row, s.col); }
+    SquareLabel& squareAt(Square s) const { return mainWindow_->findChild<BoardView*>("board")->square({s.row, s.col}); }
     QWidget* focusInMainWindow() const;
     Square anySquare() { return AllSquares.at(pick(9)); }
     std::optional<Square> emptySquare();
@@ -1006,7 +1006,7 @@ void Soak::pressEnterOrSpace()
         return;
     }
     note("enter or space");
-    expectChoice({focus->row(), focus->col()});
+    expectChoice({focus->square().row, focus->square().col});
     QTest::keyClick(focus, chance(50) ? Qt::Key_Return : Qt::Key_Space);
 }
 
@@ -1022,7 +1022,7 @@ void Soak::pressArrow()
         {Qt::Key_Up, {-1, 0}}, {Qt::Key_Down, {1, 0}}, {Qt::Key_Left, {0, -1}}, {Qt::Key_Right, {0, 1}},
     }};
     const auto& [key, by] = arrows.at(pick(4));
-    const Square to{std::clamp(focus->row() + by.row, 1, 3), std::clamp(focus->col() + by.col, 1, 3)};
+    const Square to{std::clamp(focus->square().row + by.row, 1, 3), std::clamp(focus->square().col + by.col, 1, 3)};
     QTest::keyClick(focus, key);
     if (QApplication::focusWidget() != &squareAt(to))
         fail("an arrow key did not move the focus to the next square");
@@ -1080,7 +1080,7 @@ void Soak::undoOrHint()
     const auto* framed = qobject_cast<SquareLabel*>(mainWindow_->focusWidget());
     if (!framed || !mainWindow_->findChild<BoardView*>("board")->focusFrameShown())
         fail("a hint framed no square");
-    const Square at{framed->row(), framed->col()};
+    const Square at{framed->square().row, framed->square().col};
     if (std::none_of(best.begin(), best.end(), [&](Square s) { return s.row == at.row && s.col == at.col; }))
         fail("a hint framed square " + std::to_string(at.row) + std::to_string(at.col) + ", not a best one for " +
              captionOf(toMove).toStdString());

@@ -7,8 +7,9 @@ namespace game {
 
 std::size_t Board::index(int row, int col)
 {
-    assert(contains(row, col));
-    return static_cast<std::size_t>((row - 1) * BoardSize + (col - 1));
+    const Square square{row, col};
+    assert(square.isOnBoard());
+    return square.index();
 }
 
 bool Board::isFull() const

@@ -25,6 +25,16 @@ struct Square {
     int row = 0;
     int col = 0;
 
+    constexpr bool isOnBoard() const
+    {
+        return row >= 1 && row <= BoardSize && col >= 1 && col <= BoardSize;
+    }
+    // 0..8, row by row: the square's place in a table of the nine.
+    constexpr std::size_t index() const
+    {
+        return static_cast<std::size_t>((row - 1) * BoardSize + (col - 1));
+    }
+
     friend constexpr bool operator==(Square, Square) = default;
 };
 
@@ -35,11 +45,6 @@ public:
     Mark& operator()(int row, int col) { return marks_[index(row, col)]; }
     Mark operator[](Square s) const { return (*this)(s.row, s.col); }
     Mark& operator[](Square s) { return (*this)(s.row, s.col); }
-
-    static constexpr bool contains(int row, int col)
-    {
-        return row >= 1 && row <= BoardSize && col >= 1 && col <= BoardSize;
-    }
 
     bool isFull() const;
 

@@ -51,17 +51,17 @@ Computer& Game::computer()
     return casual_;
 }
 
-void Game::chooseSquare(int row, int col)
+void Game::chooseSquare(Square square)
 {
-    if (!Board::contains(row, col) || !takesSquares() || s_.board(row, col) != Mark::None)
+    if (!square.isOnBoard() || !takesSquares() || s_.board[square] != Mark::None)
         return;
     if (!againstComputer()) {
-        twoPlayerMove({row, col});
+        twoPlayerMove(square);
         return;
     }
-    s_.board(row, col) = options_.playerMark;
-    s_.moves.push_back({{row, col}, options_.playerMark});
-    view_.markPlaced({row, col}, options_.playerMark, Side::Player);
+    s_.board[square] = options_.playerMark;
+    s_.moves.push_back({square, options_.playerMark});
+    view_.markPlaced(square, options_.playerMark, Side::Player);
     computerTurn();
 }
 

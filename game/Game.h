@@ -47,9 +47,9 @@ public:
     // Which commands the game takes now, in one place for the window.
     Commands commands() const { return {takesSquares(), canUndo(), canHint()}; }
 
-    // A person chose square (row, col), by mouse or key. Refused while the
+    // A person chose `square`, by mouse or key. Refused while the
     // game takes no squares (takesSquares), on an occupied square and outside the board.
-    void chooseSquare(int row, int col);
+    void chooseSquare(Square square);
     // The reveal delay ran out: show the computer's mark and give the board
     // back. Refused when no reveal is pending.
     void revealComputerMark();

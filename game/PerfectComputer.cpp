@@ -29,7 +29,7 @@ constexpr std::array<int, SquareCount> PowerOf3{1, 3, 9, 27, 81, 243, 729, 2187,
 
 constexpr std::size_t squareIndex(Square s)
 {
-    return static_cast<std::size_t>((s.row - 1) * BoardSize + (s.col - 1));
+    return s.index();
 }
 
 // The eight lines as square indices.

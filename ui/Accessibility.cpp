@@ -20,7 +20,7 @@ public:
     {
         switch (t) {
         case QAccessible::Name: return Wording::markName(square().mark());
-        case QAccessible::Description: return Wording::place({square().row(), square().col()});
+        case QAccessible::Description: return Wording::place(square().square());
         default: return QAccessibleWidget::text(t);
         }
     }

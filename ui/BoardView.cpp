@@ -13,11 +13,6 @@ constexpr int SquareSide = 80;
 constexpr std::array SquareLeft{9, 97, 186};
 constexpr std::array SquareTop{9, 97, 185};
 
-std::size_t indexOf(int row, int col)
-{
-    return static_cast<std::size_t>((row - 1) * 3 + (col - 1));
-}
-
 }  // namespace
 
 BoardView::BoardView(QWidget* parent) : QFrame(parent)
@@ -29,29 +24,26 @@ BoardView::BoardView(QWidget* parent) : QFrame(parent)
     setAutoFillBackground(true);
     look::setColour(*this, QPalette::Window, look::Black);
 
-    for (int row = 1; row <= 3; ++row) {
-        for (int col = 1; col <= 3; ++col) {
-            auto* label = new SquareLabel(row, col, this);
-            label->setGeometry(SquareLeft.at(static_cast<std::size_t>(col - 1)),
-                               SquareTop.at(static_cast<std::size_t>(row - 1)), SquareSide, SquareSide);
-            label->setLayoutDirection(Qt::LeftToRight);
-            label->setFont(look::markFont());
-            label->setAutoFillBackground(true);
-            look::setColour(*label, QPalette::Window, look::White);
-            look::setColour(*label, QPalette::WindowText, look::WindowText);
-            label->installEventFilter(this);
-            connect(label, &SquareLabel::pressed, this, [this] { showFocusFrame(false); });
-            connect(label, &SquareLabel::clicked, this,
-                    [this, row, col] { emit squareChosen(row, col); });
-            squares_.at(indexOf(row, col)) = label;
-        }
+    for (const game::Square at : game::AllSquares) {
+        auto* label = new SquareLabel(at, this);
+        label->setGeometry(SquareLeft.at(static_cast<std::size_t>(at.col - 1)),
+                           SquareTop.at(static_cast<std::size_t>(at.row - 1)), SquareSide, SquareSide);
+        label->setLayoutDirection(Qt::LeftToRight);
+        label->setFont(look::markFont());
+        label->setAutoFillBackground(true);
+        look::setColour(*label, QPalette::Window, look::White);
+        look::setColour(*label, QPalette::WindowText, look::WindowText);
+        label->installEventFilter(this);
+        connect(label, &SquareLabel::pressed, this, [this] { showFocusFrame(false); });
+        connect(label, &SquareLabel::clicked, this, [this, at] { emit squareChosen(at); });
+        squares_.at(at.index()) = label;
     }
     setFocusProxy(squares_.front());
 }
 
-SquareLabel& BoardView::square(int row, int col) const
+SquareLabel& BoardView::square(game::Square at) const
 {
-    return *squares_.at(indexOf(row, col));
+    return *squares_.at(at.index());
 }
 
 void BoardView::clear()
@@ -62,12 +54,12 @@ void BoardView::clear()
         look::setColour(*label, QPalette::WindowText, look::WindowText);
 }
 
-std::pair<int, int> BoardView::squareOfDigit(int key)
+std::optional<game::Square> BoardView::squareOfDigit(int key)
 {
     if (key < Qt::Key_1 || key > Qt::Key_9)
-        return {0, 0};
+        return std::nullopt;
     const int digit = key - Qt::Key_0;  // 1..9, 1 at the bottom left
-    return {3 - (digit - 1) / 3, (digit - 1) % 3 + 1};
+    return game::Square{3 - (digit - 1) / 3, (digit - 1) % 3 + 1};
 }
 
 SquareLabel* BoardView::focusedSquare() const
@@ -85,18 +77,18 @@ void BoardView::showFocusFrame(bool shown)
         label->setFocusFrameShown(shown);
 }
 
-void BoardView::frameSquare(int row, int col)
+void BoardView::frameSquare(game::Square at)
 {
-    square(row, col).setFocus(Qt::OtherFocusReason);
+    square(at).setFocus(Qt::OtherFocusReason);
     showFocusFrame(true);
 }
 
 void BoardView::moveFocus(int rowStep, int colStep)
 {
     const SquareLabel* from = focusedSquare();
-    const int row = std::clamp((from ? from->row() : 2) + rowStep, 1, 3);
-    const int col = std::clamp((from ? from->col() : 2) + colStep, 1, 3);
-    square(row, col).setFocus(Qt::OtherFocusReason);
+    const game::Square at = from ? from->square() : game::Square{2, 2};
+    square({std::clamp(at.row + rowStep, 1, 3), std::clamp(at.col + colStep, 1, 3)})
+        .setFocus(Qt::OtherFocusReason);
 }
 
 void BoardView::keyPressEvent(QKeyEvent* event)
@@ -106,13 +98,13 @@ void BoardView::keyPressEvent(QKeyEvent* event)
         return;
     }
     const int key = event->key();
-    if (const auto [row, col] = squareOfDigit(key); row != 0) {
+    if (const auto digitSquare = squareOfDigit(key)) {
         showFocusFrame(true);
-        SquareLabel& chosen = square(row, col);
+        SquareLabel& chosen = square(*digitSquare);
         const bool focusMoves = !chosen.hasFocus();
         chosen.setFocus(Qt::OtherFocusReason);
         focusedByKey_ = focusMoves ? &chosen : nullptr;
-        emit squareChosen(row, col);
+        emit squareChosen(*digitSquare);
         focusedByKey_ = nullptr;
         return;
     }
@@ -126,7 +118,7 @@ void BoardView::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Space:
         if (const SquareLabel* focused = focusedSquare()) {
             showFocusFrame(true);
-            emit squareChosen(focused->row(), focused->col());
+            emit squareChosen(focused->square());
         }
         return;
     default:

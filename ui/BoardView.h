@@ -8,9 +8,12 @@
 // press hides it again.
 #pragma once
 
+#include "Board.h"
+
 #include <QFrame>
 
 #include <array>
+#include <optional>
 
 class SquareLabel;
 
@@ -20,23 +23,23 @@ class BoardView final : public QFrame {
 public:
     explicit BoardView(QWidget* parent);
 
-    SquareLabel& square(int row, int col) const;
+    SquareLabel& square(game::Square square) const;
     // Empties the nine squares and gives their marks the normal colour.
     void clear();
     bool focusFrameShown() const { return focusFrameShown_; }
     // Moves the keyboard focus to the square and shows the frame there, as
     // if the arrows had led to it (a hint points at a square this way).
-    void frameSquare(int row, int col);
+    void frameSquare(game::Square square);
     // While a digit key's choice is handled: the square the key has just
     // moved the focus to, or none when the focus was there already. A screen
     // reader reads that square, its new mark included, as the focus arrives.
     const SquareLabel* squareFocusedByKey() const { return focusedByKey_; }
 
-    // The square a digit key stands for, or {0, 0} for other keys.
-    static std::pair<int, int> squareOfDigit(int key);
+    // The square a digit key stands for; none for other keys.
+    static std::optional<game::Square> squareOfDigit(int key);
 
 signals:
-    void squareChosen(int row, int col);
+    void squareChosen(game::Square square);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

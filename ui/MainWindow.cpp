@@ -59,7 +59,7 @@ MainWindow::MainWindow(game::RandomSource& random, ui::SettingsStore* settings,
     board_ = new BoardView(client);
     board_->setGeometry(BoardGeometry);
     connect(board_, &BoardView::squareChosen, this,
-            [this](int row, int col) { play([&] { game_.chooseSquare(row, col); }); });
+            [this](game::Square square) { play([&] { game_.chooseSquare(square); }); });
 
     revealTimer_ = new QTimer(this);
     revealTimer_->setObjectName("revealTimer");
@@ -264,21 +264,21 @@ void MainWindow::moveEvent(QMoveEvent* event)
     }
 }
 
-SquareLabel& MainWindow::square(int row, int col) const
+SquareLabel& MainWindow::square(game::Square at) const
 {
-    return board_->square(row, col);
+    return board_->square(at);
 }
 
 void MainWindow::markPlaced(game::Square at, game::Mark mark, game::Side by)
 {
-    square(at.row, at.col).setMark(mark);
+    square(at).setMark(mark);
     announceMark(at, mark, by);
 }
 
 void MainWindow::roundWon(const game::RoundWon& won)
 {
     for (const game::Square s : won.line)
-        look::setColour(square(s.row, s.col), QPalette::WindowText, look::Red);
+        look::setColour(square(s), QPalette::WindowText, look::Red);
     const QString scoreLine = Wording::scoreLine(won.score);
     scoreLine_->setText(scoreLine);
     announceMarkLeftUnread();  // the message takes the focus
@@ -321,13 +321,13 @@ void MainWindow::setRevealDelay(bool running)
 void MainWindow::marksTakenBack(const std::vector<game::TakenBack>& marks)
 {
     for (const game::TakenBack& taken : marks)
-        square(taken.square.row, taken.square.col).setMark(game::Mark::None);
+        square(taken.square).setMark(game::Mark::None);
     announce(Wording::movesTakenBack());
 }
 
 void MainWindow::hintGiven(game::Square at, game::Mark /*mark*/)
 {
-    board_->frameSquare(at.row, at.col);
+    board_->frameSquare(at);
     announce(Wording::hint(at));
 }
 
@@ -345,7 +345,7 @@ void MainWindow::announceMark(game::Square at, game::Mark mark, game::Side by)
     // A person knows where they put their mark: the mark confirms the move.
     // A digit key moves the focus onto the square it fills, and the screen
     // reader reads the square with its new mark then.
-    if (board_->squareFocusedByKey() != &square(at.row, at.col))
+    if (board_->squareFocusedByKey() != &square(at))
         announce(Wording::markName(mark));
 }
 

@@ -60,7 +60,7 @@ private:
     // tells what could not be kept.
     void keepRecords();
     void revealDue();
-    SquareLabel& square(int row, int col) const;
+    SquareLabel& square(game::Square square) const;
     // Accepted options: applied to the game and kept.
     void applyOptions(const game::Options& options);
     // Tells the player, one message each, what the stores could not do.

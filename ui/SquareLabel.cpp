@@ -9,10 +9,10 @@
 
 #include <cmath>
 
-SquareLabel::SquareLabel(int row, int col, QWidget* parent) : QLabel(parent), row_(row), col_(col)
+SquareLabel::SquareLabel(game::Square square, QWidget* parent) : QLabel(parent), square_(square)
 {
     ui::installAccessibleInterfaces();
-    setObjectName(QStringLiteral("square%1%2").arg(row).arg(col));
+    setObjectName(QStringLiteral("square%1%2").arg(square.row).arg(square.col));
     setFocusPolicy(Qt::StrongFocus);
 }
 

@@ -13,10 +13,9 @@ class SquareLabel final : public QLabel {
     Q_OBJECT
 
 public:
-    SquareLabel(int row, int col, QWidget* parent);
+    SquareLabel(game::Square square, QWidget* parent);
 
-    int row() const { return row_; }
-    int col() const { return col_; }
+    game::Square square() const { return square_; }
     game::Mark mark() const { return mark_; }
     // Shows the mark's glyph, or nothing for none.
     void setMark(game::Mark mark);
@@ -35,8 +34,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    int row_;
-    int col_;
+    game::Square square_;
     game::Mark mark_ = game::Mark::None;
     bool pressed_ = false;
     bool focusFrameShown_ = false;

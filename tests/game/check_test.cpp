@@ -27,7 +27,7 @@ struct Fixture : testing_support::GameFixture {
     // Puts the last mark down and forgets that fact, leaving what follows it.
     void complete()
     {
-        chooseSquare(last.row, last.col);
+        chooseSquare(last);
         view.log.erase(view.log.begin());
     }
 

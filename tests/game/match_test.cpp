@@ -131,7 +131,7 @@ TEST(Match, AgainstTheComputerTheMessageSaysWhoWonAndTheRecordsCountIt)
     Fixture f({game::Mark::Nought, Opponent::Computer, MatchRule::FirstTo, 1}, start);
     f.random.add({{2, 2}});
 
-    f.chooseSquare(1, 3);
+    f.chooseSquare({1, 3});
 
     EXPECT_EQ(f.view.wins, std::vector<std::string>{"O player"});
     EXPECT_EQ(f.view.matchEnds, std::vector<std::string>{"player 1 : 0"});
@@ -154,7 +154,7 @@ TEST(Match, EachInputReturnsAndTheGameWaitsForWhatMustBeSeenInTurn)
         EXPECT_EQ(f.game.commands(), game::Commands{});  // nothing else is taken meanwhile
     };
 
-    f.game.chooseSquare(1, 3);
+    f.game.chooseSquare({1, 3});
     waitsWith(game::Awaiting::RoundWonSeen, "OOO XX. ...");  // the line stays shown
     EXPECT_EQ(f.view.matchEnds.size(), 0U);
 
@@ -184,7 +184,7 @@ TEST(SideSwap, ThePlayerPlaysCrossesAndTheWordsFollowTheMark)
               stateWith("XX. OO. ..."));
     f.random.add({{3, 3}});
 
-    f.chooseSquare(1, 3);  // the player's cross completes row 1
+    f.chooseSquare({1, 3});  // the player's cross completes row 1
 
     EXPECT_EQ(f.view.log.front(), "mark 1 3 X player");
     EXPECT_EQ(f.view.wins, std::vector<std::string>{"X player"});
@@ -199,7 +199,7 @@ TEST(SideSwap, TheComputersNoughtsWinForTheComputer)
     Fixture f({game::Mark::Cross, Opponent::Computer, MatchRule::Endless, 0},
               stateWith("OO. XX. ..X"));
     f.random.add({{1, 3}});
-    f.chooseSquare(3, 1);
+    f.chooseSquare({3, 1});
     f.revealComputerMark();
     EXPECT_EQ(f.view.wins, std::vector<std::string>{"O computer"});
     EXPECT_EQ(f.view.score, "player 0 : 1 computer");
@@ -210,14 +210,14 @@ TEST(NinthMark, ThatCompletesALineIsAnnouncedNotClearedAsAFullBoard)
     // The player's ninth mark completes column 1.
     Fixture player(Options{}, stateWith("OXO OXX .OX"));
     player.random.add({{2, 2}});
-    player.chooseSquare(3, 1);
+    player.chooseSquare({3, 1});
     EXPECT_EQ(player.view.wins, std::vector<std::string>{"O player"});
     EXPECT_EQ(player.game.state().score.left, 1);
 
     // The computer's ninth mark completes the main diagonal.
     Fixture reveal(Options{}, stateWith("XOO OX. OX."));
     reveal.random.add({{3, 3}});
-    reveal.chooseSquare(2, 3);  // eighth mark; the computer takes the ninth square
+    reveal.chooseSquare({2, 3});  // eighth mark; the computer takes the ninth square
     reveal.revealComputerMark();
     EXPECT_EQ(reveal.view.wins, std::vector<std::string>{"X computer"});
     EXPECT_EQ(reveal.game.state().score.right, 1);
@@ -231,25 +231,25 @@ TEST(Refusal, NoSquareIsTakenWhileARevealIsPendingOrAMessageIsOpen)
         f.random.add({{3, 3}});  // turned down ten times, then taken
     int takenDuringMessage = 0;
     f.view.whileTelling = [&]() {
-        f.game.chooseSquare(3, 1);
+        f.game.chooseSquare({3, 1});
         f.game.newMatch();
         f.game.revealComputerMark();
         takenDuringMessage += f.game.state().board(3, 1) != game::Mark::None ? 1 : 0;
     };
-    f.chooseSquare(1, 3);  // wins; the computer opens at the centre
+    f.chooseSquare({1, 3});  // wins; the computer opens at the centre
     EXPECT_EQ(takenDuringMessage, 0);
     EXPECT_EQ(f.game.state().score.left, 1);
     ASSERT_TRUE(f.game.state().revealPending);
 
     const auto before = f.game.state().board;
-    f.chooseSquare(1, 1);  // a key or click during the pending reveal
+    f.chooseSquare({1, 1});  // a key or click during the pending reveal
     EXPECT_EQ(f.game.state().board, before);
     EXPECT_FALSE(f.game.takesSquares());
 
     f.revealComputerMark();
-    f.chooseSquare(1, 1);  // now it counts, and nothing earlier was queued
+    f.chooseSquare({1, 1});  // now it counts, and nothing earlier was queued
     EXPECT_EQ(f.game.state().board, board("O.. .X. ..X"));
-    f.chooseSquare(0, 4);  // off the board
+    f.chooseSquare({0, 4});  // off the board
     EXPECT_EQ(f.game.state().board, board("O.. .X. ..X"));
 }
 
@@ -261,7 +261,7 @@ TEST(NewMatch, CancelsAPendingRevealAndZeroesTheScore)
     start.score.rounds = 6;
     Fixture f(Options{}, start);
     f.random.add({{2, 3}});
-    f.chooseSquare(3, 3);
+    f.chooseSquare({3, 3});
     ASSERT_TRUE(f.view.delayRunning);
 
     f.newMatch();
@@ -275,7 +275,7 @@ TEST(NewMatch, CancelsAPendingRevealAndZeroesTheScore)
     f.revealComputerMark();  // a tick already on its way changes nothing
     EXPECT_EQ(f.view.caption(2, 3), "");
     f.random.add({{2, 2}});
-    f.chooseSquare(1, 1);  // the player opens
+    f.chooseSquare({1, 1});  // the player opens
     EXPECT_EQ(f.game.state().board, board("O.. .X. ..."));
 }
 

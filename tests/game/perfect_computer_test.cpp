@@ -45,7 +45,7 @@ std::string squareText(Square s)
 
 int squareOrder(Square s)
 {
-    return (s.row - 1) * game::BoardSize + (s.col - 1);
+    return static_cast<int>(s.index());
 }
 
 // Returns the draw it is told to and records how it was called.
@@ -94,7 +94,7 @@ std::vector<Square> allChoices(const Board& grid, Mark own)
         }
     }
     for (const Square s : choices)
-        if (!Board::contains(s.row, s.col) || grid[s] != Mark::None)
+        if (!s.isOnBoard() || grid[s] != Mark::None)
             throw fault("chose " + squareText(s) + ", not an empty square");
     return choices;
 }

@@ -29,8 +29,8 @@ bool boardIsEmpty(const Game& g)
 TEST(ChooseSquare, OnAnOccupiedCellDoesNothing)
 {
     Fixture f(stateWith("O.X ... ..."));
-    f.chooseSquare(1, 1);
-    f.chooseSquare(1, 3);
+    f.chooseSquare({1, 1});
+    f.chooseSquare({1, 3});
     EXPECT_TRUE(f.view.log.empty());
     EXPECT_EQ(f.random.reseeds(), 0);
     EXPECT_EQ(f.game.state().board, board("O.X ... ..."));
@@ -42,7 +42,7 @@ TEST(ChooseSquare, RecordsTheNoughtAndLeavesTheCrossUnrevealed)
     // The clicked cell (occupied now), an edge (rejected), then the centre.
     f.random.add({{1, 1}, {1, 2}, {2, 2}});
 
-    f.chooseSquare(1, 1);
+    f.chooseSquare({1, 1});
 
     EXPECT_EQ(f.view.log, (std::vector<std::string>{"mark 1 1 O player", "delay on"}));
     EXPECT_EQ(f.game.state().board, board("O.. .X. ..."));
@@ -62,7 +62,7 @@ TEST(ChooseSquare, TheEleventhDrawnEmptyCellIsTaken)
         f.random.add({{2, 1}});  // an edge of an empty row: always turned down
     f.random.add({{2, 3}});
 
-    f.chooseSquare(1, 1);
+    f.chooseSquare({1, 1});
 
     EXPECT_EQ(f.game.state().board, board("O.. ..X ..."));
 }
@@ -71,7 +71,7 @@ TEST(Reveal, RevealsTheCrossAndGivesTheBoardBack)
 {
     Fixture f;
     f.random.add({{1, 2}, {2, 2}});
-    f.chooseSquare(1, 1);
+    f.chooseSquare({1, 1});
     f.view.log.clear();
 
     f.revealComputerMark();
@@ -95,7 +95,7 @@ TEST(TurnCycle, PlayersWinIsAnnouncedAndTheComputerOpensTheNextRound)
     Fixture f(stateWith("OO. XX. ..."));
     f.random.add({{2, 2}});
 
-    f.chooseSquare(1, 3);
+    f.chooseSquare({1, 3});
 
     EXPECT_EQ(f.view.wins, std::vector<std::string>{"O player"});
     EXPECT_EQ(f.view.score, "player 1 : 0 computer");
@@ -117,7 +117,7 @@ TEST(TurnCycle, PlayerFillingTheBoardEmptiesItSilentlyAndTheComputerOpens)
     Fixture f(stateWith("XOX OOX XX."));
     f.random.add({{1, 1}});
 
-    f.chooseSquare(3, 3);
+    f.chooseSquare({3, 3});
 
     EXPECT_TRUE(f.view.wins.empty());
     EXPECT_EQ(f.view.draws, 1);
@@ -130,7 +130,7 @@ TEST(TurnCycle, ComputersWinIsShownOnRevealAndThePlayerOpens)
 {
     Fixture f(stateWith(".X. OX. ..."));
     f.random.add({{3, 2}});
-    f.chooseSquare(3, 1);
+    f.chooseSquare({3, 1});
     std::vector<std::string> whileOpen;
     f.view.whileTelling = [&]() {
         for (int row = 1; row <= 3; ++row)
@@ -151,7 +151,7 @@ TEST(TurnCycle, ComputersWinIsShownOnRevealAndThePlayerOpens)
     EXPECT_FALSE(f.view.delayRunning);
 
     f.random.add({{2, 2}});
-    f.chooseSquare(1, 1);
+    f.chooseSquare({1, 1});
     EXPECT_EQ(f.game.state().board, board("O.. .X. ..."));
 }
 
@@ -159,7 +159,7 @@ TEST(TurnCycle, ComputerFillingTheBoardEmptiesItSilentlyAndThePlayerOpens)
 {
     Fixture f(stateWith(".OX .OX XXO"));
     f.random.add({{1, 1}});
-    f.chooseSquare(2, 1);
+    f.chooseSquare({2, 1});
     ASSERT_EQ(f.game.state().board, board("XOX OOX XXO"));
 
     f.revealComputerMark();
@@ -239,7 +239,7 @@ TEST(TurnCycle, RandomPlayKeepsBoardAndViewInStep)
             } else {
                 std::uniform_int_distribution<int> cell(1, 3);
                 const int row = cell(player);
-                g.chooseSquare(row, cell(player));
+                g.chooseSquare({row, cell(player)});
             }
             // Each message seen at once, as a window's would be.
             while (g.awaiting() != game::Awaiting::Nothing) {

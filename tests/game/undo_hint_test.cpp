@@ -50,27 +50,27 @@ TEST(Undo, TakesBackWithinTheRoundInPlay)
         {"after a revealed answer", Casual, "... ... ...",
          [](Fixture& f) {
              f.random.add({{2, 2}});
-             f.chooseSquare(1, 1);
+             f.chooseSquare({1, 1});
              f.revealComputerMark();
          },
          1, "... ... ...", {"taken back 2 2 X computer, 1 1 O player"}},
         {"during a pending reveal: the unseen answer leaves too", Casual, "... ... ...",
          [](Fixture& f) {
              f.random.add({{2, 2}});
-             f.chooseSquare(1, 1);
+             f.chooseSquare({1, 1});
          },
          1, "... ... ...", {"delay off", "taken back 1 1 O player"}},
         {"playing crosses: the computer's nought goes too", CasualAsCrosses,
          "... ... ...",
          [](Fixture& f) {
              f.random.add({{2, 2}});
-             f.chooseSquare(1, 1);
+             f.chooseSquare({1, 1});
              f.revealComputerMark();
          },
          1, "... ... ...", {"taken back 2 2 O computer, 1 1 X player"}},
         {"against the perfect computer", Perfect, "... ... ...",
          [](Fixture& f) {
-             f.chooseSquare(1, 1);  // the centre is the only good answer: no draw
+             f.chooseSquare({1, 1});  // the centre is the only good answer: no draw
              f.revealComputerMark();
          },
          1, "... ... ...", {"taken back 2 2 X computer, 1 1 O player"}},
@@ -81,10 +81,10 @@ TEST(Undo, TakesBackWithinTheRoundInPlay)
         {"repeated, down to the round's first position and no further", Casual, "... ... ...",
          [](Fixture& f) {
              f.random.add({{2, 2}});
-             f.chooseSquare(1, 1);
+             f.chooseSquare({1, 1});
              f.revealComputerMark();
              f.random.add({{3, 1}});  // blocks column 1
-             f.chooseSquare(2, 1);
+             f.chooseSquare({2, 1});
              f.revealComputerMark();
          },
          3, "... ... ...",
@@ -92,29 +92,29 @@ TEST(Undo, TakesBackWithinTheRoundInPlay)
         {"the computer's opening mark stays: it answered nothing", Casual, "OO. XX. ...",
          [](Fixture& f) {
              f.random.add({{2, 2}});
-             f.chooseSquare(1, 3);  // wins; the computer opens the next round
+             f.chooseSquare({1, 3});  // wins; the computer opens the next round
              f.revealComputerMark();
              for (int i = 0; i < 11; ++i)
                  f.random.add({{1, 2}});  // turned down ten times, then taken
-             f.chooseSquare(1, 1);
+             f.chooseSquare({1, 1});
              f.revealComputerMark();
          },
          2, "... .X. ...", {"taken back 1 2 X computer, 1 1 O player"}},
         {"nor while its reveal is pending", Casual, "OO. XX. ...",
          [](Fixture& f) {
              f.random.add({{2, 2}});
-             f.chooseSquare(1, 3);
+             f.chooseSquare({1, 3});
          },
          1, "... .X. ...", {}},
         {"two players: the last mark, once per undo", TwoPlayers, "... ... ...",
          [](Fixture& f) {
-             f.chooseSquare(2, 2);
-             f.chooseSquare(1, 1);
-             f.chooseSquare(3, 3);
+             f.chooseSquare({2, 2});
+             f.chooseSquare({1, 1});
+             f.chooseSquare({3, 3});
          },
          2, "... .O. ...", {"taken back 3 3 O noughts", "taken back 1 1 X crosses"}, true},
         {"two players: a round ended is history", TwoPlayers, "OO. XX. ...",
-         [](Fixture& f) { f.chooseSquare(1, 3); }, 1, "... ... ...", {}},
+         [](Fixture& f) { f.chooseSquare({1, 3}); }, 1, "... ... ...", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -142,7 +142,7 @@ TEST(Undo, DuringAPendingRevealCallsOffTheComputersTurn)
 {
     Fixture f;
     f.random.add({{1, 2}, {2, 2}});  // an edge turned down, then the centre
-    f.chooseSquare(1, 1);
+    f.chooseSquare({1, 1});
     EXPECT_TRUE(f.game.canUndo());
 
     f.undo();
@@ -157,7 +157,7 @@ TEST(Undo, DuringAPendingRevealCallsOffTheComputersTurn)
 
     // The player moves again, and the computer answers anew.
     f.random.add({{2, 2}});
-    f.chooseSquare(3, 1);
+    f.chooseSquare({3, 1});
     f.revealComputerMark();
     EXPECT_EQ(f.game.state().board, board("... .X. O.."));
     EXPECT_EQ(f.view.caption(2, 2), "X");
@@ -166,13 +166,13 @@ TEST(Undo, DuringAPendingRevealCallsOffTheComputersTurn)
 TEST(Undo, TwoPlayersTheSideTakenBackMovesAgain)
 {
     Fixture f(TwoPlayers);
-    f.chooseSquare(2, 2);
-    f.chooseSquare(1, 1);
+    f.chooseSquare({2, 2});
+    f.chooseSquare({1, 1});
     ASSERT_EQ(f.game.state().nextMark, Mark::Nought);
 
     f.undo();
     EXPECT_EQ(f.game.state().nextMark, Mark::Cross);
-    f.chooseSquare(3, 3);
+    f.chooseSquare({3, 3});
     EXPECT_EQ(f.view.caption(3, 3), "X");
 
     f.undo();
@@ -187,7 +187,7 @@ TEST(Undo, RefusedWhileAMessageIsOpen)
     // taken back; an undo during the message must not touch the new round.
     Fixture f(TwoPlayers);
     for (const auto& [row, col] : {game::Square{1, 1}, {2, 1}, {1, 2}, {2, 2}, {3, 3}})
-        f.chooseSquare(row, col);
+        f.chooseSquare({row, col});
     std::vector<bool> offered;
     f.view.whileTelling = [&]() {
         offered.push_back(f.game.canUndo());
@@ -197,7 +197,7 @@ TEST(Undo, RefusedWhileAMessageIsOpen)
     };
     f.view.log.clear();
 
-    f.chooseSquare(2, 3);
+    f.chooseSquare({2, 3});
 
     EXPECT_EQ(offered, (std::vector<bool>{false, false}));
     EXPECT_EQ(f.view.wins, std::vector<std::string>{"X crosses"});
@@ -258,7 +258,7 @@ TEST(Hint, RefusedWhenThePlayerCannotChoose)
     // A reveal pending.
     Fixture pending;
     pending.random.add({{2, 2}});
-    pending.chooseSquare(1, 1);
+    pending.chooseSquare({1, 1});
     // A message open.
     Fixture telling(Casual, stateWith("OO. XX. ..."));
     telling.random.add({{2, 2}});
@@ -267,7 +267,7 @@ TEST(Hint, RefusedWhenThePlayerCannotChoose)
         offered.push_back(telling.game.canHint());
         telling.game.hint();
     };
-    telling.chooseSquare(1, 3);
+    telling.chooseSquare({1, 3});
     // No empty square, and a board holding a line (neither is left at rest in play).
     Fixture full(Casual, stateWith("XOX OOX XXO"));
     Fixture line(Casual, stateWith("OOO XX. ..."));
@@ -291,7 +291,7 @@ TEST(Records, AnAssistedRoundIsScoredButLeftOutAndEndsTheRun)
     // Round 1, with a hint: the player ignores it and the computer completes column 2.
     f.hint();
     f.random.add({{3, 2}});
-    f.chooseSquare(3, 1);
+    f.chooseSquare({3, 1});
     f.revealComputerMark();
     ASSERT_EQ(f.view.wins, std::vector<std::string>{"X computer"});
     EXPECT_EQ(f.view.score, "player 0 : 1 computer");
@@ -300,16 +300,16 @@ TEST(Records, AnAssistedRoundIsScoredButLeftOutAndEndsTheRun)
 
     // Round 2, unaided, counts again: the player opens and wins row 2.
     f.random.add({{1, 3}});  // on the anti-diagonal, its partners equal
-    f.chooseSquare(1, 1);
+    f.chooseSquare({1, 1});
     f.revealComputerMark();
     f.random.add({{3, 1}});  // blocks column 1
-    f.chooseSquare(2, 1);
+    f.chooseSquare({2, 1});
     f.revealComputerMark();
     f.random.add({{3, 3}});  // blocks the diagonal
-    f.chooseSquare(2, 2);
+    f.chooseSquare({2, 2});
     f.revealComputerMark();
     f.random.add({{2, 2}});  // the computer opens round 3
-    f.chooseSquare(2, 3);
+    f.chooseSquare({2, 3});
     ASSERT_EQ(f.view.wins, (std::vector<std::string>{"X computer", "O player"}));
     EXPECT_EQ(f.game.records(), (game::Records{4, 4, 0, 0, 3, 1, 0, 0}));
 }
@@ -318,11 +318,11 @@ TEST(Records, ARoundWithAnUndoIsLeftOut)
 {
     Fixture f(Casual, stateWith("OO. XX. ..."));
     f.random.add({{1, 3}});  // blocks row 1
-    f.chooseSquare(3, 3);
+    f.chooseSquare({3, 3});
     f.revealComputerMark();
     f.undo();
     f.random.add({{2, 2}});  // the computer opens the next round
-    f.chooseSquare(1, 3);
+    f.chooseSquare({1, 3});
 
     EXPECT_EQ(f.view.wins, std::vector<std::string>{"O player"});
     EXPECT_EQ(f.view.score, "player 1 : 0 computer");
@@ -335,7 +335,7 @@ TEST(Records, AMatchWithAnAssistedRoundEndsByItsRuleAndCounts)
     Fixture f({Mark::Nought, Opponent::Computer, MatchRule::FirstTo, 1}, stateWith("OO. XX. ..."));
     f.hint();
     f.random.add({{2, 2}});
-    f.chooseSquare(1, 3);
+    f.chooseSquare({1, 3});
 
     EXPECT_EQ(f.view.matchEnds, std::vector<std::string>{"player 1 : 0"});
     EXPECT_EQ(f.game.records(), (game::Records{0, 0, 0, 0, 0, 0, 1, 0}));

@@ -22,11 +22,11 @@ struct GameFixture {
     // Chooses the squares in turn, as clicks would.
     void play(std::initializer_list<game::Square> squares)
     {
-        for (const auto& [row, col] : squares)
-            chooseSquare(row, col);
+        for (const game::Square square : squares)
+            chooseSquare(square);
     }
 
-    void chooseSquare(int row, int col) { game.chooseSquare(row, col), settle(); }
+    void chooseSquare(game::Square square) { game.chooseSquare(square), settle(); }
     void revealComputerMark() { game.revealComputerMark(), settle(); }
     void newMatch() { game.newMatch(), settle(); }
     void undo() { game.undo(), settle(); }

@@ -75,7 +75,7 @@ MainWindow& mainWindow()
 
 SquareLabel& squareAt(int row, int col)
 {
-    return mainWindow().findChild<BoardView*>("board")->square(row, col);
+    return mainWindow().findChild<BoardView*>("board")->square({row, col});
 }
 
 void click(int row, int col)

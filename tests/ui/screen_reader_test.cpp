@@ -66,7 +66,7 @@ private slots:
     void englishGameSpeaksEnglish();
 
 private:
-    SquareLabel& square(int row, int col) const { return mainWindow_->findChild<BoardView*>("board")->square(row, col); }
+    SquareLabel& square(int row, int col) const { return mainWindow_->findChild<BoardView*>("board")->square({row, col}); }
     QAccessibleInterface& accessible(QObject* object) const
     {
         QAccessibleInterface* found = QAccessible::queryAccessibleInterface(object);
