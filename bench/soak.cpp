@@ -768,8 +768,8 @@ void Soak::check()
     if (s.score.left != tally_.left || s.score.right != tally_.right)
         fail("the score is " + std::to_string(s.score.left) + ":" + std::to_string(s.score.right) +
              " but the wins announced are " + std::to_string(tally_.left) + ":" + std::to_string(tally_.right));
-    if (s.score.rounds != tally_.rounds)
-        fail("the match has " + std::to_string(s.score.rounds) + " rounds, expected " +
+    if (s.score.played != tally_.rounds)
+        fail("the match has " + std::to_string(s.score.played) + " rounds, expected " +
              std::to_string(tally_.rounds));
     const QString shown = mainWindow_->findChild<QLabel*>("scoreLine")->text();
     if (shown != scoreText())

@@ -6,15 +6,15 @@
 namespace game {
 
 Game::Game(GameView& view, RandomSource& random, const GameState& start, const Options& options)
-    : view_(view), s_(start), options_(options), casual_(random), perfect_(random)
+    : view_(view), state_(start), options_(options), casual_(random), perfect_(random)
 {
 }
 
 Score Game::score() const
 {
     if (againstComputer())
-        return {Side::Player, Side::Computer, s_.score};
-    return {Side::Noughts, Side::Crosses, s_.score};
+        return {Side::Player, Side::Computer, state_.score};
+    return {Side::Noughts, Side::Crosses, state_.score};
 }
 
 Side Game::sideOf(Mark mark) const
@@ -26,22 +26,22 @@ Side Game::sideOf(Mark mark) const
 
 bool Game::takesSquares() const
 {
-    return s_.awaiting == Awaiting::Nothing && !s_.revealPending;
+    return state_.awaiting == Awaiting::Nothing && !state_.revealPending;
 }
 
 bool Game::canUndo() const
 {
-    if (s_.awaiting != Awaiting::Nothing)
+    if (state_.awaiting != Awaiting::Nothing)
         return false;
     if (!againstComputer())
-        return !s_.moves.empty();
-    return std::any_of(s_.moves.begin(), s_.moves.end(),
+        return !state_.moves.empty();
+    return std::any_of(state_.moves.begin(), state_.moves.end(),
                        [this](const Move& move) { return move.mark == options_.playerMark; });
 }
 
 bool Game::canHint() const
 {
-    return takesSquares() && !s_.board.isFull() && !findLine(s_.board);
+    return takesSquares() && !state_.board.isFull() && !findLine(state_.board);
 }
 
 Computer& Game::computer()
@@ -53,66 +53,66 @@ Computer& Game::computer()
 
 void Game::chooseSquare(Square square)
 {
-    if (!square.isOnBoard() || !takesSquares() || s_.board[square] != Mark::None)
+    if (!square.isOnBoard() || !takesSquares() || state_.board[square] != Mark::None)
         return;
     if (!againstComputer()) {
         twoPlayerMove(square);
         return;
     }
-    s_.board[square] = options_.playerMark;
-    s_.moves.push_back({square, options_.playerMark});
+    state_.board[square] = options_.playerMark;
+    state_.moves.push_back({square, options_.playerMark});
     view_.markPlaced(square, options_.playerMark, Side::Player);
     computerTurn();
 }
 
 void Game::twoPlayerMove(Square square)
 {
-    const Mark mark = s_.nextMark;
-    s_.board[square] = mark;
-    s_.moves.push_back({square, mark});
+    const Mark mark = state_.nextMark;
+    state_.board[square] = mark;
+    state_.moves.push_back({square, mark});
     view_.markPlaced(square, mark, sideOf(mark));
-    s_.nextMark = otherMark(mark);  // alternation goes on across rounds
-    s_.turnEnd = TurnEnd::PersonMoves;
+    state_.nextMark = otherMark(mark);  // alternation goes on across rounds
+    state_.turnEnd = TurnEnd::PersonMoves;
     endTurn();
 }
 
 void Game::revealComputerMark()
 {
-    if (!s_.revealPending || s_.awaiting != Awaiting::Nothing)
+    if (!state_.revealPending || state_.awaiting != Awaiting::Nothing)
         return;
-    s_.revealPending = false;
-    view_.markPlaced(s_.squareToReveal, computerMark(), Side::Computer);
+    state_.revealPending = false;
+    view_.markPlaced(state_.squareToReveal, computerMark(), Side::Computer);
     view_.setRevealDelay(false);
-    s_.turnEnd = TurnEnd::PersonMoves;  // also when the computer ended the round: the player opens the next
+    state_.turnEnd = TurnEnd::PersonMoves;  // also when the computer ended the round: the player opens the next
     endTurn();
 }
 
 void Game::computerTurn()
 {
-    s_.turnEnd = TurnEnd::ComputerMoves;  // a round the player ended is opened by the computer
+    state_.turnEnd = TurnEnd::ComputerMoves;  // a round the player ended is opened by the computer
     endTurn();
 }
 
 void Game::placeComputerMark(Square square)
 {
-    s_.board[square] = computerMark();
-    s_.moves.push_back({square, computerMark()});
-    s_.squareToReveal = square;
-    s_.revealPending = true;
+    state_.board[square] = computerMark();
+    state_.moves.push_back({square, computerMark()});
+    state_.squareToReveal = square;
+    state_.revealPending = true;
     view_.setRevealDelay(true);
 }
 
 void Game::endTurn()
 {
-    if (const auto line = findLine(s_.board)) {
-        const Mark winner = s_.board[line->front()];
-        ++(sideOf(winner) == score().left ? s_.score.left : s_.score.right);
+    if (const auto line = findLine(state_.board)) {
+        const Mark winner = state_.board[line->front()];
+        ++(sideOf(winner) == score().left ? state_.score.left : state_.score.right);
         view_.roundWon({*line, winner, sideOf(winner), score()});
-        s_.roundWinner = winner;
-        s_.awaiting = Awaiting::RoundWonSeen;
+        state_.roundWinner = winner;
+        state_.awaiting = Awaiting::RoundWonSeen;
         return;
     }
-    if (s_.board.isFull()) {
+    if (state_.board.isFull()) {
         view_.roundDrawn(score());
         clearBoard();
         endRound(Mark::None);
@@ -123,23 +123,23 @@ void Game::endTurn()
 
 void Game::seen()
 {
-    const Awaiting seen = s_.awaiting;
-    s_.awaiting = Awaiting::Nothing;
+    const Awaiting seen = state_.awaiting;
+    state_.awaiting = Awaiting::Nothing;
     switch (seen) {
     case Awaiting::Nothing:
         return;
     case Awaiting::RoundWonSeen:
         clearBoard();  // the emptied board holds no further line
-        endRound(s_.roundWinner);
+        endRound(state_.roundWinner);
         return;
     case Awaiting::RecordsKept:
-        if (matchOver(options_.rule, options_.rounds, s_.score))
+        if (matchOver(options_.rule, options_.rounds, state_.score))
             tellMatchOver();
         else
             finishTurn();
         return;
     case Awaiting::MatchOverSeen:
-        s_.score = {};
+        state_.score = {};
         view_.matchStarted(score());
         finishTurn();
         return;
@@ -148,24 +148,27 @@ void Game::seen()
 
 void Game::endRound(Mark winner)
 {
-    ++s_.score.rounds;
-    const bool over = matchOver(options_.rule, options_.rounds, s_.score);
+    ++state_.score.played;
+    const bool over = matchOver(options_.rule, options_.rounds, state_.score);
     if (againstComputer()) {
-        if (s_.assisted) {
+        if (state_.assisted) {
             leaveOutRound(records_);
         } else {
-            addRound(records_, winner == Mark::None               ? RoundOutcome::Drawn
-                               : winner == options_.playerMark ? RoundOutcome::PlayerWon
-                                                               : RoundOutcome::ComputerWon);
+            addRound(records_, winner == Mark::None               ? Outcome::Drawn
+                               : winner == options_.playerMark ? Outcome::PlayerWon
+                                                               : Outcome::ComputerWon);
         }
-        if (over)
-            addMatch(records_, matchWinner() ? std::optional<bool>(*matchWinner() == Side::Player)
-                                             : std::nullopt);
+        if (over) {
+            const auto ahead = leader(score());
+            addMatch(records_, !ahead                    ? Outcome::Drawn
+                               : *ahead == Side::Player ? Outcome::PlayerWon
+                                                        : Outcome::ComputerWon);
+        }
     }
-    s_.assisted = false;
+    state_.assisted = false;
     if (againstComputer()) {
         // Kept before the match's end is told, in case the game is closed.
-        s_.awaiting = Awaiting::RecordsKept;
+        state_.awaiting = Awaiting::RecordsKept;
         return;
     }
     if (over)
@@ -174,46 +177,38 @@ void Game::endRound(Mark winner)
         finishTurn();
 }
 
-std::optional<Side> Game::matchWinner() const
-{
-    const auto ahead = leader(s_.score);
-    if (!ahead)
-        return std::nullopt;
-    return *ahead == ScoreSide::Left ? score().left : score().right;
-}
-
 void Game::tellMatchOver()
 {
-    view_.matchOver({matchWinner(), score()});
-    s_.awaiting = Awaiting::MatchOverSeen;
+    view_.matchOver({leader(score()), score()});
+    state_.awaiting = Awaiting::MatchOverSeen;
 }
 
 void Game::finishTurn()
 {
-    if (s_.turnEnd == TurnEnd::ComputerMoves) {
-        s_.turnEnd = TurnEnd::PersonMoves;
-        placeComputerMark(computer().choose(s_.board, computerMark()));
+    if (state_.turnEnd == TurnEnd::ComputerMoves) {
+        state_.turnEnd = TurnEnd::PersonMoves;
+        placeComputerMark(computer().choose(state_.board, computerMark()));
     }
 }
 
 void Game::newMatch()
 {
-    if (s_.awaiting != Awaiting::Nothing)
+    if (state_.awaiting != Awaiting::Nothing)
         return;
-    if (s_.revealPending) {
-        s_.revealPending = false;
+    if (state_.revealPending) {
+        state_.revealPending = false;
         view_.setRevealDelay(false);
     }
-    s_.score = {};
-    s_.nextMark = Mark::Nought;
-    s_.assisted = false;
+    state_.score = {};
+    state_.nextMark = Mark::Nought;
+    state_.assisted = false;
     clearBoard();  // also takes the unrevealed mark off the board
     view_.matchStarted(score());
 }
 
 bool Game::applyOptions(const Options& options)
 {
-    if (s_.awaiting != Awaiting::Nothing || validate(options) != OptionsProblem::None)
+    if (state_.awaiting != Awaiting::Nothing || validate(options) != OptionsProblem::None)
         return false;
     if (options == options_)
         return true;
@@ -239,11 +234,11 @@ void Game::undo()
 {
     if (!canUndo())
         return;
-    const bool pending = s_.revealPending;
+    const bool pending = state_.revealPending;
     if (pending) {
         // The computer's turn is called off: its unrevealed mark leaves with
         // the player's, and its next turn starts afresh.
-        s_.revealPending = false;
+        state_.revealPending = false;
         view_.setRevealDelay(false);
     }
     std::vector<TakenBack> taken;
@@ -254,21 +249,21 @@ void Game::undo()
         return move.mark;
     };
     if (againstComputer()) {
-        if (s_.moves.back().mark == computerMark())
+        if (state_.moves.back().mark == computerMark())
             takeBack(!pending);  // the answer
         takeBack(true);          // the player's mark
     } else {
-        s_.nextMark = takeBack(true);
+        state_.nextMark = takeBack(true);
     }
-    s_.assisted = true;
+    state_.assisted = true;
     view_.marksTakenBack(taken);
 }
 
 Move Game::takeBackLastMove()
 {
-    const Move move = s_.moves.back();
-    s_.moves.pop_back();
-    s_.board[move.square] = Mark::None;
+    const Move move = state_.moves.back();
+    state_.moves.pop_back();
+    state_.board[move.square] = Mark::None;
     return move;
 }
 
@@ -279,15 +274,15 @@ void Game::hint()
     const Mark mark = markToMove();
     // The first best square, not a drawn one: asked twice, the hint stays the
     // same, and it never uses up the computer's draws.
-    const Square square = bestSquares(s_.board, mark).front();
-    s_.assisted = true;
+    const Square square = bestSquares(state_.board, mark).front();
+    state_.assisted = true;
     view_.hintGiven(square, mark);
 }
 
 void Game::clearBoard()
 {
-    s_.board = Board{};
-    s_.moves.clear();
+    state_.board = Board{};
+    state_.moves.clear();
     view_.boardCleared();
 }
 

@@ -25,7 +25,7 @@ public:
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    const GameState& state() const { return s_; }
+    const GameState& state() const { return state_; }
     const Options& options() const { return options_; }
     const Records& records() const { return records_; }
     // The score of the match in play and whose each number is.
@@ -33,7 +33,7 @@ public:
     // Who placed, or plays, `mark` under the options in force.
     Side sideOf(Mark mark) const;
     // What the game waits for before play goes on.
-    Awaiting awaiting() const { return s_.awaiting; }
+    Awaiting awaiting() const { return state_.awaiting; }
     // Whether a person may choose a square now (not during a pending reveal,
     // nor while the game waits).
     bool takesSquares() const;
@@ -84,7 +84,7 @@ private:
     bool againstComputer() const { return options_.opponent != Opponent::SecondPlayer; }
     Mark computerMark() const { return otherMark(options_.playerMark); }
     // The mark a person's next choice puts down.
-    Mark markToMove() const { return againstComputer() ? options_.playerMark : s_.nextMark; }
+    Mark markToMove() const { return againstComputer() ? options_.playerMark : state_.nextMark; }
     // Takes the round's last move off the board; returns it.
     Move takeBackLastMove();
     Computer& computer();
@@ -101,14 +101,12 @@ private:
     // A round ended with a line of `winner`'s marks, or drawn (Mark::None):
     // counted, kept in the records, and the match ended by its rule.
     void endRound(Mark winner);
-    // Whose the match is, by its score; none when level.
-    std::optional<Side> matchWinner() const;
     void tellMatchOver();
     // What the turn does last (TurnEnd), once nothing is to be seen.
     void finishTurn();
 
     GameView& view_;
-    GameState s_;
+    GameState state_;
     Options options_;
     Records records_;
     CasualComputer casual_;

@@ -11,21 +11,6 @@
 
 namespace game {
 
-// Who a mark, a win or a score belongs to: against a computer the player
-// or the computer, between two people the noughts or the crosses.
-enum class Side { Player, Computer, Noughts, Crosses };
-
-// The score of the match in play, with whose each number is: the left one
-// is the player's (with two people, the noughts'), the right one the
-// computer's (the crosses').
-struct Score {
-    Side left = Side::Player;
-    Side right = Side::Computer;
-    MatchScore wins;
-
-    friend bool operator==(const Score&, const Score&) = default;
-};
-
 struct RoundWon {
     Line line;  // in the order its squares are painted
     Mark mark;

@@ -10,7 +10,7 @@ bool matchOver(MatchRule rule, int rounds, const MatchScore& score)
     case MatchRule::Endless:
         return false;
     case MatchRule::TotalRounds:
-        return score.rounds >= rounds;
+        return score.played >= rounds;
     case MatchRule::Lead:
         return std::abs(score.left - score.right) >= rounds;
     case MatchRule::FirstTo:
@@ -19,11 +19,11 @@ bool matchOver(MatchRule rule, int rounds, const MatchScore& score)
     return false;
 }
 
-std::optional<ScoreSide> leader(const MatchScore& score)
+std::optional<Side> leader(const Score& score)
 {
-    if (score.left == score.right)
+    if (score.match.left == score.match.right)
         return std::nullopt;
-    return score.left > score.right ? ScoreSide::Left : ScoreSide::Right;
+    return score.match.left > score.match.right ? score.left : score.right;
 }
 
 }  // namespace game

@@ -33,7 +33,7 @@ int addedUp(int kept, int base, int played)
 
 }  // namespace
 
-void addRound(Records& records, RoundOutcome outcome)
+void addRound(Records& records, Outcome outcome)
 {
     // Every outcome count is at most roundsPlayed: none can pass the maximum
     // either, and the counts keep adding up.
@@ -41,26 +41,26 @@ void addRound(Records& records, RoundOutcome outcome)
         return;
     ++records.roundsPlayed;
     switch (outcome) {
-    case RoundOutcome::PlayerWon:
+    case Outcome::PlayerWon:
         ++records.playerWins;
         ++records.currentRun;
         records.longestRun = std::max(records.longestRun, records.currentRun);
         return;
-    case RoundOutcome::ComputerWon:
+    case Outcome::ComputerWon:
         ++records.computerWins;
         break;
-    case RoundOutcome::Drawn:
+    case Outcome::Drawn:
         ++records.draws;
         break;
     }
     records.currentRun = 0;
 }
 
-void addMatch(Records& records, std::optional<bool> playerWon)
+void addMatch(Records& records, Outcome outcome)
 {
-    if (!playerWon)
+    if (outcome == Outcome::Drawn)
         return;
-    int& count = *playerWon ? records.matchesWon : records.matchesLost;
+    int& count = outcome == Outcome::PlayerWon ? records.matchesWon : records.matchesLost;
     count = plusOne(count);
 }
 

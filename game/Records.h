@@ -24,14 +24,15 @@ struct Records {
     friend bool operator==(const Records&, const Records&) = default;
 };
 
-enum class RoundOutcome { PlayerWon, ComputerWon, Drawn };
+// How a round or a match against the computer ended.
+enum class Outcome { PlayerWon, ComputerWon, Drawn };
 
-void addRound(Records& records, RoundOutcome outcome);
+void addRound(Records& records, Outcome outcome);
 // A round left out of the records (played with an undo or a hint): it is
 // not counted, but it ends the run of wins.
 void leaveOutRound(Records& records);
-// A match ended; `playerWon` is empty for a drawn match, which counts as neither.
-void addMatch(Records& records, std::optional<bool> playerWon);
+// A match ended; a drawn match counts as neither won nor lost.
+void addMatch(Records& records, Outcome outcome);
 
 // Why stored records cannot be true.
 enum class RecordsProblem {

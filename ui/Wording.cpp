@@ -18,8 +18,8 @@ QString Wording::place(game::Square square)
 QString Wording::scoreLine(const game::Score& score)
 {
     if (score.left == game::Side::Noughts)
-        return tr("Noughts %1 : %2 Crosses").arg(score.wins.left).arg(score.wins.right);
-    return tr("You %1 : %2 Computer").arg(score.wins.left).arg(score.wins.right);
+        return tr("Noughts %1 : %2 Crosses").arg(score.match.left).arg(score.match.right);
+    return tr("You %1 : %2 Computer").arg(score.match.left).arg(score.match.right);
 }
 
 QString Wording::roundWon(const game::RoundWon& won)

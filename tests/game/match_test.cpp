@@ -112,7 +112,7 @@ TEST(Match, EndsExactlyWhenTheRuleSays)
             }
             ++played;
             ASSERT_EQ(f.game.state().board, game::Board{}) << "round " << played << " did not end";
-            const bool ended = f.game.state().score.rounds == 0;
+            const bool ended = f.game.state().score.played == 0;
             if (played == c.endsAfter) {
                 ASSERT_TRUE(ended);
                 EXPECT_EQ(f.view.matchEnds.back(), c.result);
@@ -258,7 +258,7 @@ TEST(NewMatch, CancelsAPendingRevealAndZeroesTheScore)
     GameState start = stateWith("OO. XX. ...");
     start.score.left = 3;
     start.score.right = 2;
-    start.score.rounds = 6;
+    start.score.played = 6;
     Fixture f(Options{}, start);
     f.random.add({{2, 3}});
     f.chooseSquare({3, 3});
@@ -271,7 +271,7 @@ TEST(NewMatch, CancelsAPendingRevealAndZeroesTheScore)
     EXPECT_EQ(f.game.state().board, game::Board{});  // the unrevealed cross is gone too
     EXPECT_EQ(f.view.caption(3, 3), "");
     EXPECT_EQ(f.view.score, "player 0 : 0 computer");
-    EXPECT_EQ(f.game.state().score.rounds, 0);
+    EXPECT_EQ(f.game.state().score.played, 0);
     f.revealComputerMark();  // a tick already on its way changes nothing
     EXPECT_EQ(f.view.caption(2, 3), "");
     f.random.add({{2, 2}});
@@ -321,14 +321,14 @@ TEST(TwoPlayers, MarksAlternateAlsoAcrossRoundsWithNoDelayAndNoRecords)
 TEST(Records, CountRoundsRunsAndMatchesAgainstTheComputer)
 {
     game::Records r;
-    using game::RoundOutcome;
-    for (const auto outcome : {RoundOutcome::PlayerWon, RoundOutcome::PlayerWon,
-                               RoundOutcome::Drawn, RoundOutcome::PlayerWon,
-                               RoundOutcome::ComputerWon, RoundOutcome::PlayerWon})
+    using game::Outcome;
+    for (const auto outcome : {Outcome::PlayerWon, Outcome::PlayerWon,
+                               Outcome::Drawn, Outcome::PlayerWon,
+                               Outcome::ComputerWon, Outcome::PlayerWon})
         game::addRound(r, outcome);
-    game::addMatch(r, true);
-    game::addMatch(r, false);
-    game::addMatch(r, std::nullopt);
+    game::addMatch(r, game::Outcome::PlayerWon);
+    game::addMatch(r, game::Outcome::ComputerWon);
+    game::addMatch(r, game::Outcome::Drawn);
     EXPECT_EQ(r, (game::Records{6, 4, 1, 1, 2, 1, 1, 1}));
     EXPECT_EQ(game::validate(r), game::RecordsProblem::None);
 

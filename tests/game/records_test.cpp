@@ -12,11 +12,11 @@ namespace {
 
 using game::MaxCount;
 using game::Records;
-using game::RoundOutcome;
+using game::Outcome;
 
-Records after(Records records, std::initializer_list<RoundOutcome> rounds)
+Records after(Records records, std::initializer_list<Outcome> rounds)
 {
-    for (const RoundOutcome outcome : rounds)
+    for (const Outcome outcome : rounds)
         game::addRound(records, outcome);
     return records;
 }
@@ -25,20 +25,20 @@ TEST(RecordsAtTheMaximum, NeverWrapAndStillAddUp)
 {
     const Records full{MaxCount, MaxCount, 0, 0, MaxCount, MaxCount, MaxCount, MaxCount};
     ASSERT_EQ(game::validate(full), game::RecordsProblem::None);
-    for (const RoundOutcome outcome :
-         {RoundOutcome::PlayerWon, RoundOutcome::ComputerWon, RoundOutcome::Drawn}) {
+    for (const Outcome outcome :
+         {Outcome::PlayerWon, Outcome::ComputerWon, Outcome::Drawn}) {
         Records r = full;
         game::addRound(r, outcome);
         EXPECT_EQ(r, full);
     }
     Records r = full;
-    game::addMatch(r, true);
-    game::addMatch(r, false);
+    game::addMatch(r, game::Outcome::PlayerWon);
+    game::addMatch(r, game::Outcome::ComputerWon);
     EXPECT_EQ(r, full);
 
     // One below: the last round still counts.
     Records almost{MaxCount - 1, 0, MaxCount - 1, 0, 0, 0, 0, 0};
-    game::addRound(almost, RoundOutcome::Drawn);
+    game::addRound(almost, Outcome::Drawn);
     EXPECT_EQ(almost, (Records{MaxCount, 0, MaxCount - 1, 1, 0, 0, 0, 0}));
     EXPECT_EQ(game::validate(almost), game::RecordsProblem::None);
 }
@@ -72,17 +72,17 @@ const Records Eight{8, 4, 2, 2, 3, 0, 1, 0};
 INSTANTIATE_TEST_SUITE_P(
     Records, Merge,
     testing::Values(
-        MergeCase{"NobodyElseWrote", Five, Five, after(Five, {RoundOutcome::Drawn}),
-                  after(Five, {RoundOutcome::Drawn})},
+        MergeCase{"NobodyElseWrote", Five, Five, after(Five, {Outcome::Drawn}),
+                  after(Five, {Outcome::Drawn})},
         // Copy A started from nothing and played 5 rounds; copy B wrote 8.
         MergeCase{"TwoCopiesAddUp", Eight, {}, Five, {13, 7, 3, 3, 3, 1, 1, 0}},
         MergeCase{"TheLongestRunIsTheLongestOfBoth", {4, 4, 0, 0, 4, 4, 0, 0}, {},
                   {7, 6, 1, 0, 6, 0, 2, 1}, {11, 10, 1, 0, 6, 0, 2, 1}},
         // The file's run of 2 goes on with this copy's won round.
         MergeCase{"AWonRoundCarriesOnTheFilesRun", {6, 4, 1, 1, 2, 2, 0, 0}, Five,
-                  after(Five, {RoundOutcome::PlayerWon}), {7, 5, 1, 1, 3, 3, 0, 0}},
+                  after(Five, {Outcome::PlayerWon}), {7, 5, 1, 1, 3, 3, 0, 0}},
         MergeCase{"ALostRoundEndsIt", {6, 4, 1, 1, 2, 2, 0, 0}, Five,
-                  after(Five, {RoundOutcome::ComputerWon}), {7, 4, 2, 1, 2, 0, 0, 0}},
+                  after(Five, {Outcome::ComputerWon}), {7, 4, 2, 1, 2, 0, 0, 0}},
         MergeCase{"MatchesAddUpWithoutRounds", Eight, {8, 4, 2, 2, 3, 0, 0, 0},
                   {8, 4, 2, 2, 3, 0, 0, 1}, {8, 4, 2, 2, 3, 0, 1, 1}},
         // A copy that saw no records yet and played none (a round with a
@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {5, 3, 1, 1, 2, 0, 0, 0}, {6, 4, 1, 1, 2, 0, 0, 0}},
         // The other copy reset: only this copy's round since its last write
         // goes on top, its old longest run of 3 is gone with the reset.
-        MergeCase{"AnotherCopysResetIsRespected", {}, Eight, after(Eight, {RoundOutcome::PlayerWon}),
+        MergeCase{"AnotherCopysResetIsRespected", {}, Eight, after(Eight, {Outcome::PlayerWon}),
                   {1, 1, 0, 0, 1, 1, 0, 0}},
         MergeCase{"AnotherCopysResetKeepsANewRunOfThisCopy", {1, 0, 0, 1, 0, 0, 0, 0},
                   {2, 0, 2, 0, 0, 0, 0, 0}, {5, 3, 2, 0, 3, 3, 0, 0}, {4, 3, 0, 1, 3, 3, 0, 0}},
@@ -131,10 +131,10 @@ TEST(MergeOfTwoCopies, KeepsEveryRoundSinceTheLastReset)
             if (leftOut) {
                 copy.currentRun = 0;
             } else {
-                const auto outcome = static_cast<RoundOutcome>(random() % 3);
+                const auto outcome = static_cast<Outcome>(random() % 3);
                 game::addRound(copy, outcome);
                 ++roundsSinceReset;
-                winsSinceReset += outcome == RoundOutcome::PlayerWon;
+                winsSinceReset += outcome == Outcome::PlayerWon;
             }
             file = game::merge(file, base, copy);
             copy = file;

@@ -30,8 +30,8 @@ inline std::string sideText(game::Side side)
 // "player 1 : 0 computer"
 inline std::string scoreText(const game::Score& score)
 {
-    return sideText(score.left) + " " + std::to_string(score.wins.left) + " : " +
-           std::to_string(score.wins.right) + " " + sideText(score.right);
+    return sideText(score.left) + " " + std::to_string(score.match.left) + " : " +
+           std::to_string(score.match.right) + " " + sideText(score.right);
 }
 
 struct FakeView final : game::GameView {
@@ -110,8 +110,8 @@ struct FakeView final : game::GameView {
     void matchOver(const game::MatchOver& over) override
     {
         matchEnds.push_back((over.winner ? sideText(*over.winner) : std::string("drawn")) + " " +
-                            std::to_string(over.score.wins.left) + " : " +
-                            std::to_string(over.score.wins.right));
+                            std::to_string(over.score.match.left) + " : " +
+                            std::to_string(over.score.match.right));
         log.push_back("match over " + matchEnds.back());
     }
     void matchStarted(const game::Score& s) override

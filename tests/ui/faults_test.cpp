@@ -289,9 +289,9 @@ void FaultsTest::endingWithAWindowOpenIsClean()
     // What the player decided is kept, and nothing else.
     game::Records expected = before;
     if (open == "round won" || open == "match over") {
-        game::addRound(expected, game::RoundOutcome::PlayerWon);
+        game::addRound(expected, game::Outcome::PlayerWon);
         if (open == "match over")
-            game::addMatch(expected, true);
+            game::addMatch(expected, game::Outcome::PlayerWon);
     }
     ui::RecordsStore kept(folder.filePath("records.json"));
     QCOMPARE(kept.load(), expected);

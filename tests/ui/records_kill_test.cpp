@@ -122,8 +122,8 @@ TEST(TwoWritersAtOnce, AddTheirRoundsUp)
             ui::RecordsStore store(path);
             game::Records records = store.load();
             for (int n = 0; n < Rounds; ++n) {
-                game::addRound(records, w == 0 ? game::RoundOutcome::PlayerWon
-                                               : game::RoundOutcome::Drawn);
+                game::addRound(records, w == 0 ? game::Outcome::PlayerWon
+                                               : game::Outcome::Drawn);
                 if (!store.save(records))
                     _exit(2);
                 records = store.kept();

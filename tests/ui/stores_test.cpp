@@ -504,7 +504,7 @@ void StoresTest::keptRecordsFiles()
 {
     // A round later the records are saved again.
     checkKeptFile<ui::RecordsStore, game::Records>(recordsPath(), [](game::Records records) {
-        game::addRound(records, game::RoundOutcome::PlayerWon);
+        game::addRound(records, game::Outcome::PlayerWon);
         return records;
     });
     if (QTest::currentTestFailed())
@@ -590,7 +590,7 @@ void StoresTest::aPipeInPlaceOfTheLockIsToldAndNeverWaitedOn()
     QCOMPARE(records, GoodRecordsRead);
     QCOMPARE(store.take(), QStringList());
 
-    game::addRound(records, game::RoundOutcome::Drawn);
+    game::addRound(records, game::Outcome::Drawn);
     QVERIFY(!store.save(records));
     QCOMPARE(store.take(),
              QStringList{QString("Не удалось сохранить рекорды в «%1»: вместо его файла блокировки "
@@ -652,7 +652,7 @@ void StoresTest::twoCopiesAddTheirRoundsUp()
     game::Records inFirst = first.load();
     game::Records inSecond = second.load();
     const game::Records inIdle = idle.load();
-    const auto play = [](ui::RecordsStore& store, game::Records& records, game::RoundOutcome outcome) {
+    const auto play = [](ui::RecordsStore& store, game::Records& records, game::Outcome outcome) {
         game::addRound(records, outcome);
         QVERIFY(store.save(records));
         records = store.kept();
@@ -660,8 +660,8 @@ void StoresTest::twoCopiesAddTheirRoundsUp()
     // The first copy wins 5 rounds, the second draws 8, in turns.
     for (int n = 0; n < 8; ++n) {
         if (n < 5)
-            play(first, inFirst, game::RoundOutcome::PlayerWon);
-        play(second, inSecond, game::RoundOutcome::Drawn);
+            play(first, inFirst, game::Outcome::PlayerWon);
+        play(second, inSecond, game::Outcome::Drawn);
     }
     const game::Records both{13, 5, 0, 8, 2, 0, 0, 0};
     QCOMPARE(ui::RecordsStore(recordsPath()).load(), both);
@@ -676,7 +676,7 @@ void StoresTest::twoCopiesAddTheirRoundsUp()
     // played since.
     QVERIFY(second.reset());
     QCOMPARE(second.kept(), game::Records{});
-    play(first, inFirst, game::RoundOutcome::ComputerWon);
+    play(first, inFirst, game::Outcome::ComputerWon);
     QCOMPARE(ui::RecordsStore(recordsPath()).load(), (game::Records{1, 0, 1, 0, 0, 0, 0, 0}));
 
     // Settings: the last choice wins.
