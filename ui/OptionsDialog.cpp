@@ -17,27 +17,47 @@ namespace {
 constexpr QSize ClientSize{376, 160};
 constexpr QPoint DesignPosition{278, 235};
 
+// What each radio button stands for, in the order the buttons are shown.
+constexpr std::array SideMarks{game::Mark::Cross, game::Mark::Nought};
+constexpr std::array Rules{game::MatchRule::TotalRounds, game::MatchRule::Lead,
+                           game::MatchRule::FirstTo};
+
 // A framed group of radio buttons, each at its natural height.
+template <std::size_t N>
 QGroupBox* radioGroup(QWidget* parent, const char* name, const QString& caption,
-                      const QStringList& items, const QRect& geometry)
+                      const std::array<QString, N>& items, const QRect& geometry,
+                      std::array<QRadioButton*, N>& buttons)
 {
     auto* group = new QGroupBox(caption, parent);
     group->setObjectName(name);
     look::place(*group, geometry);
-    for (const QString& item : items)
-        new QRadioButton(item, group);
+    for (std::size_t i = 0; i < N; ++i)
+        buttons.at(i) = new QRadioButton(items.at(i), group);
     return group;
 }
 
-void check(const QGroupBox& group, int index)
+// Checks the button standing for `value`; none when there is no value.
+template <typename Value, std::size_t N>
+void check(const std::array<QRadioButton*, N>& buttons, const std::array<Value, N>& values,
+           std::optional<Value> value)
 {
-    const auto radios = group.findChildren<QRadioButton*>();
-    for (QRadioButton* radio : radios)
+    for (QRadioButton* radio : buttons)
         radio->setAutoExclusive(false);  // so that none may be checked
-    for (qsizetype i = 0; i < radios.size(); ++i)
-        radios.at(i)->setChecked(i == index);
-    for (QRadioButton* radio : radios)
+    for (std::size_t i = 0; i < N; ++i)
+        buttons.at(i)->setChecked(value == values.at(i));
+    for (QRadioButton* radio : buttons)
         radio->setAutoExclusive(true);
+}
+
+// What the checked button stands for; none when none is checked.
+template <typename Value, std::size_t N>
+std::optional<Value> checkedValue(const std::array<QRadioButton*, N>& buttons,
+                                  const std::array<Value, N>& values)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (buttons.at(i)->isChecked())
+            return values.at(i);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -53,18 +73,17 @@ OptionsDialog::OptionsDialog(QWidget* parent) : QDialog(parent)
     setAutoFillBackground(true);
 
     sideGroup_ = radioGroup(this, "sideGroup", tr("Play as ... "),
-                            {Wording::markGlyph(game::Mark::Cross),
-                             Wording::markGlyph(game::Mark::Nought)},
-                            {8, 8, 89, 57});
+                            std::array{Wording::markGlyph(SideMarks.at(0)),
+                                       Wording::markGlyph(SideMarks.at(1))},
+                            {8, 8, 89, 57}, sideChoices_);
     ruleGroup_ = radioGroup(this, "ruleGroup", tr("Number of rounds to play ..."),
-                            {tr("Rounds in all"), tr("Until a lead of "), tr("Up to")},
-                            {112, 8, 241, 105});
+                            std::array{tr("Rounds in all"), tr("Until a lead of "), tr("Up to")},
+                            {112, 8, 241, 105}, ruleChoices_);
     look::placeRadios(*sideGroup_);
     look::placeRadios(*ruleGroup_);
     // A screen reader says the sides in words; the glyphs stay on screen.
-    const auto sides = sideGroup_->findChildren<QRadioButton*>();
-    sides.at(0)->setAccessibleName(Wording::marksName(game::Mark::Cross));
-    sides.at(1)->setAccessibleName(Wording::marksName(game::Mark::Nought));
+    for (std::size_t i = 0; i < SideMarks.size(); ++i)
+        sideChoices_.at(i)->setAccessibleName(Wording::marksName(SideMarks.at(i)));
 
     // Lies over the trailing part of the rounds group, beside its items.
     roundsField_ = new QLineEdit(this);
@@ -108,39 +127,24 @@ std::optional<game::Options> OptionsDialog::ask(const game::Options& inForce)
 void OptionsDialog::display(const game::Options& options)
 {
     const bool twoPlayers = options.opponent == game::Opponent::SecondPlayer;
-    check(*sideGroup_, options.playerMark == game::Mark::Cross ? 0 : 1);  // the side in force
+    check(sideChoices_, SideMarks, std::optional(options.playerMark));  // the side in force
     sideGroup_->setEnabled(!twoPlayers);
     const QString sideNote = twoPlayers ? tr("When two play, noughts move first; no side is chosen.") : QString();
     sideGroup_->setToolTip(sideNote);
     sideGroup_->setAccessibleDescription(sideNote);
 
-    int rule = -1;
-    switch (options.rule) {
-    case game::MatchRule::Endless: rule = -1; break;
-    case game::MatchRule::TotalRounds: rule = 0; break;
-    case game::MatchRule::Lead: rule = 1; break;
-    case game::MatchRule::FirstTo: rule = 2; break;
-    }
-    check(*ruleGroup_, rule);
-    roundsField_->setText(rule < 0 ? QString() : QString::number(options.rounds));
-}
-
-QRadioButton* OptionsDialog::checkedIn(const QGroupBox& group) const
-{
-    for (QRadioButton* radio : group.findChildren<QRadioButton*>())
-        if (radio->isChecked())
-            return radio;
-    return nullptr;
+    // Endless rounds have no button: none is checked.
+    const bool endless = options.rule == game::MatchRule::Endless;
+    check(ruleChoices_, Rules, endless ? std::nullopt : std::optional(options.rule));
+    roundsField_->setText(endless ? QString() : QString::number(options.rounds));
 }
 
 void OptionsDialog::acceptIfValid()
 {
     game::Options options = inForce_;
-    const auto sides = sideGroup_->findChildren<QRadioButton*>();
-    options.playerMark = sides.at(0)->isChecked() ? game::Mark::Cross : game::Mark::Nought;
+    options.playerMark = checkedValue(sideChoices_, SideMarks).value_or(game::Mark::Nought);
 
-    const QRadioButton* rule = checkedIn(*ruleGroup_);
-    const auto rules = ruleGroup_->findChildren<QRadioButton*>();
+    const std::optional<game::MatchRule> rule = checkedValue(ruleChoices_, Rules);
     if (!rule) {
         options.rule = game::MatchRule::Endless;
         options.rounds = 0;
@@ -152,9 +156,7 @@ void OptionsDialog::acceptIfValid()
             roundsField_->selectAll();
             return;
         }
-        options.rule = rule == rules.at(0)   ? game::MatchRule::TotalRounds
-                       : rule == rules.at(1) ? game::MatchRule::Lead
-                                             : game::MatchRule::FirstTo;
+        options.rule = *rule;
         options.rounds = *typed.rounds;
     }
     chosen_ = options;

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 
+#include <array>
 #include <optional>
 
 class QGroupBox;
@@ -30,10 +31,12 @@ private:
     void acceptIfValid();
     // "Сбросить": back to the game as it was first made, noughts and endless rounds.
     void showDefaults();
-    QRadioButton* checkedIn(const QGroupBox& group) const;
 
     QGroupBox* sideGroup_ = nullptr;
     QGroupBox* ruleGroup_ = nullptr;
+    // The groups' radio buttons, in the order of the tables in the .cpp.
+    std::array<QRadioButton*, 2> sideChoices_{};
+    std::array<QRadioButton*, 3> ruleChoices_{};
     QLineEdit* roundsField_ = nullptr;
     QPushButton* okButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
