@@ -1,7 +1,9 @@
 #include "MainWindow.h"
 
+#include "AboutText.h"
 #include "Accessibility.h"
 #include "Announcer.h"
+#include "BoardSpeech.h"
 #include "BoardView.h"
 #include "Captions.h"
 #include "Look.h"
@@ -9,31 +11,27 @@
 #include "Messages.h"
 #include "OptionsDialog.h"
 #include "PlayersDialog.h"
+#include "RevealDelay.h"
 #include "ScoreLine.h"
 #include "SquareLabel.h"
-#include "Stores.h"
 #include "Wording.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QTimer>
-
-#include <chrono>
 
 namespace {
 
 constexpr QSize ClientSize{288, 321};
 constexpr QRect BoardGeometry{8, 8, 273, 273};
 constexpr QRect ScoreGeometry{8, 296, 273, 25};
-constexpr std::chrono::milliseconds RevealDelay{1000};
 
 }  // namespace
 
 MainWindow::MainWindow(game::RandomSource& random, ui::SettingsStore* settings,
                        ui::RecordsStore* records, QWidget* parent)
-    : QMainWindow(parent), settings_(settings), records_(records), game_(*this, random)
+    : QMainWindow(parent), stores_(*this, settings, records), game_(*this, random)
 {
     ui::installAccessibleInterfaces();  // before the widgets are made
     setWindowTitle(Captions::mainWindowTitle());
@@ -54,19 +52,17 @@ MainWindow::MainWindow(game::RandomSource& random, ui::SettingsStore* settings,
     scoreLine_->setFont(look::scoreFont());
     look::setColour(*scoreLine_, QPalette::WindowText, look::Green);
 
-    announcer_ = new Announcer(client);
+    auto* announcer = new Announcer(client);
 
     board_ = new BoardView(client);
     board_->setGeometry(BoardGeometry);
+    speech_ = std::make_unique<BoardSpeech>(*announcer, *board_);
     connect(board_, &BoardView::squareChosen, this,
             [this](game::Square square) { play([&] { game_.chooseSquare(square); }); });
 
-    revealTimer_ = new QTimer(this);
-    revealTimer_->setObjectName("revealTimer");
-    revealTimer_->setInterval(RevealDelay);
-    revealTimer_->setSingleShot(true);
-    revealTimer_->setTimerType(Qt::PreciseTimer);  // a coarse timer may be 50 ms off
-    connect(revealTimer_, &QTimer::timeout, this, &MainWindow::revealDue);
+    revealDelay_ = new RevealDelay(this);
+    connect(revealDelay_, &RevealDelay::due, this,
+            [this] { play([this] { game_.revealComputerMark(); }); });
 
     menu_ = new MainMenu(*this);
     connect(&menu_->newMatch(), &QAction::triggered, this, &MainWindow::startNewMatch);
@@ -78,10 +74,10 @@ MainWindow::MainWindow(game::RandomSource& random, ui::SettingsStore* settings,
     connect(&menu_->players(), &QAction::triggered, this, &MainWindow::chooseOpponent);
     connect(&menu_->about(), &QAction::triggered, this, &MainWindow::showAbout);
 
-    if (records_)
-        game_.setRecords(records_->load());
-    if (settings_)
-        game_.applyOptions(settings_->load());
+    if (const auto kept = stores_.loadRecords())
+        game_.setRecords(*kept);
+    if (const auto keptOptions = stores_.loadOptions())
+        game_.applyOptions(*keptOptions);
     scoreLine_->setText(Wording::scoreLine(game_.score()));
     updateCommands();
 
@@ -89,6 +85,8 @@ MainWindow::MainWindow(game::RandomSource& random, ui::SettingsStore* settings,
     adjustSize();
     look::centreOnScreen(*this);
 }
+
+MainWindow::~MainWindow() = default;
 
 void MainWindow::setOptionsDialog(OptionsDialog* dialog)
 {
@@ -128,14 +126,9 @@ void MainWindow::settle()
 void MainWindow::keepRecords()
 {
     // Other copies of the game may have added to the file: carry on from it.
-    if (records_ && records_->save(game_.records()))
-        game_.setRecords(records_->kept());
-    reportStoreProblems();
-}
-
-void MainWindow::revealDue()
-{
-    play([this] { game_.revealComputerMark(); });
+    if (const auto kept = stores_.keepRecords(game_.records()))
+        game_.setRecords(*kept);
+    stores_.tellProblems();
 }
 
 void MainWindow::startNewMatch()
@@ -168,14 +161,9 @@ void MainWindow::showRecords()
     if (chosen == 1 &&
         messages::confirm(this, tr("Reset all records? They cannot be brought back."), reset)) {
         game_.resetRecords();
-        if (records_) {
-            // Keeps none, whatever other copies of the game added meanwhile,
-            // and carries on from the file: empty, or as it was if it could
-            // not be written.
-            records_->reset();
-            game_.setRecords(records_->kept());
-        }
-        reportStoreProblems();
+        if (const auto kept = stores_.resetRecords())
+            game_.setRecords(*kept);
+        stores_.tellProblems();
         updateCommands();
     }
 }
@@ -200,19 +188,7 @@ void MainWindow::chooseOpponent()
 
 void MainWindow::showAbout()
 {
-    messages::inform(
-        this,
-        tr("<p><b>Veltiro</b>, version %1</p>"
-           "<p>Noughts and crosses on a 3 × 3 board. Put your mark in an empty square; whoever "
-           "first lines up three of their marks in a row, a column or a diagonal wins the round. "
-           "Moves alternate across the end of a round too, so the next round is opened by the "
-           "side that did not make the last move.</p>"
-           "<p>Keys: the digits 1–9 put your mark in a square laid out as on the numeric keypad "
-           "(7 8 9 the top row, 1 2 3 the bottom one); the arrows choose a square, Enter or "
-           "Space puts your mark in it.<br>"
-           "Ctrl+N a new game, Ctrl+Z take back a move, Ctrl+H a hint, Ctrl+Q quit, F1 this "
-           "help, F10 the menu.</p>")
-            .arg(QApplication::applicationVersion()));
+    messages::inform(this, about::text());
 }
 
 void MainWindow::applyOptions(const game::Options& options)
@@ -223,23 +199,11 @@ void MainWindow::applyOptions(const game::Options& options)
     play([&] { applied = game_.applyOptions(options); });
     if (!applied || !changed)
         return;
-    announce(Wording::opponents(options));
+    speech_->say(Wording::opponents(options));
     if (options.rule != before.rule || options.rounds != before.rounds)
-        announce(Wording::matchRule(options));
-    if (settings_)
-        settings_->save(options);
-    reportStoreProblems();
-}
-
-void MainWindow::reportStoreProblems()
-{
-    QStringList problems;
-    if (settings_)
-        problems << settings_->take();
-    if (records_)
-        problems << records_->take();
-    for (const QString& problem : problems)
-        messages::inform(this, problem);
+        speech_->say(Wording::matchRule(options));
+    stores_.saveOptions(options);
+    stores_.tellProblems();
 }
 
 void MainWindow::showEvent(QShowEvent* event)
@@ -250,7 +214,7 @@ void MainWindow::showEvent(QShowEvent* event)
     shownOnce_ = true;
     look::centreOnScreen(*this);  // now that the menu bar has its height
     // Problems found while loading are told once the window is there.
-    QTimer::singleShot(0, this, &MainWindow::reportStoreProblems);
+    QTimer::singleShot(0, this, [this] { stores_.tellProblems(); });
 }
 
 void MainWindow::moveEvent(QMoveEvent* event)
@@ -272,7 +236,7 @@ SquareLabel& MainWindow::square(game::Square at) const
 void MainWindow::markPlaced(game::Square at, game::Mark mark, game::Side by)
 {
     square(at).setMark(mark);
-    announceMark(at, mark, by);
+    speech_->markPlaced(at, mark, by);
 }
 
 void MainWindow::roundWon(const game::RoundWon& won)
@@ -281,16 +245,16 @@ void MainWindow::roundWon(const game::RoundWon& won)
         look::setColour(square(s), QPalette::WindowText, look::Red);
     const QString scoreLine = Wording::scoreLine(won.score);
     scoreLine_->setText(scoreLine);
-    announceMarkLeftUnread();  // the message takes the focus
-    announce(scoreLine);
-    announcer_->flush();  // before the message, which the screen reader reads next
+    speech_->markLeftUnread();  // the message takes the focus
+    speech_->say(scoreLine);
+    speech_->flush();  // before the message, which the screen reader reads next
     message_ = Wording::roundWon(won);
 }
 
 void MainWindow::roundDrawn(const game::Score& score)
 {
-    announceMarkLeftUnread();  // the board empties at once
-    announce(Wording::roundDrawn(score));
+    speech_->markLeftUnread();  // the board empties at once
+    speech_->say(Wording::roundDrawn(score));
 }
 
 void MainWindow::boardCleared()
@@ -300,59 +264,30 @@ void MainWindow::boardCleared()
 
 void MainWindow::matchOver(const game::MatchOver& over)
 {
-    announcer_->flush();  // a drawn last round is heard before the result
+    speech_->flush();  // a drawn last round is heard before the result
     message_ = Wording::matchOver(over);
 }
 
 void MainWindow::matchStarted(const game::Score& score)
 {
     scoreLine_->setText(Wording::scoreLine(score));
-    announce(Wording::matchStarted());
+    speech_->say(Wording::matchStarted());
 }
 
 void MainWindow::setRevealDelay(bool running)
 {
-    if (running)
-        revealTimer_->start();
-    else
-        revealTimer_->stop();
+    revealDelay_->setRunning(running);
 }
 
 void MainWindow::marksTakenBack(const std::vector<game::TakenBack>& marks)
 {
     for (const game::TakenBack& taken : marks)
         square(taken.square).setMark(game::Mark::None);
-    announce(Wording::movesTakenBack());
+    speech_->say(Wording::movesTakenBack());
 }
 
 void MainWindow::hintGiven(game::Square at, game::Mark /*mark*/)
 {
     board_->frameSquare(at);
-    announce(Wording::hint(at));
-}
-
-void MainWindow::announce(const QString& text)
-{
-    announcer_->say(text);
-}
-
-void MainWindow::announceMark(game::Square at, game::Mark mark, game::Side by)
-{
-    if (by == game::Side::Computer) {
-        announce(Wording::markAt(at, mark));
-        return;
-    }
-    // A person knows where they put their mark: the mark confirms the move.
-    // A digit key moves the focus onto the square it fills, and the screen
-    // reader reads the square with its new mark then.
-    if (board_->squareFocusedByKey() != &square(at))
-        announce(Wording::markName(mark));
-}
-
-void MainWindow::announceMarkLeftUnread()
-{
-    // When the round ends with the move, the screen reader reads the square
-    // the focus moved to empty, or not at all behind a message.
-    if (const SquareLabel* focused = board_->squareFocusedByKey())
-        announce(Wording::markName(focused->mark()));
+    speech_->say(Wording::hint(at));
 }

@@ -1,18 +1,24 @@
-// The main window: the board, the score line under it, the reveal timer and
-// the main menu. It carries one game, shows what the game reports on its
-// controls and hands every click, key and menu command to the game.
+// The main window: the board, the score line under it and the main menu.
+// It carries one game and wires it: every click, key, menu command and the
+// reveal delay go to the game, and what the game reports goes to the board,
+// the score line, the screen reader (BoardSpeech) and the kept files
+// (StoresView).
 #pragma once
 
 #include "Game.h"
+#include "StoresView.h"
 
 #include <QMainWindow>
 
+#include <memory>
+
 class Announcer;
+class BoardSpeech;
 class BoardView;
 class MainMenu;
 class OptionsDialog;
 class QLabel;
-class QTimer;
+class RevealDelay;
 class SquareLabel;
 
 namespace ui {
@@ -28,6 +34,7 @@ public:
     // none, nothing is kept.
     explicit MainWindow(game::RandomSource& random, ui::SettingsStore* settings = nullptr,
                         ui::RecordsStore* records = nullptr, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // The dialog that "Настройки" opens.
     void setOptionsDialog(OptionsDialog* dialog);
@@ -59,23 +66,12 @@ private:
     // Keeps the records the game holds now, carries on from the file, and
     // tells what could not be kept.
     void keepRecords();
-    void revealDue();
     SquareLabel& square(game::Square square) const;
     // Accepted options: applied to the game and kept.
     void applyOptions(const game::Options& options);
-    // Tells the player, one message each, what the stores could not do.
-    void reportStoreProblems();
     // Enables "Отменить ход" and "Подсказка" exactly when the game takes
     // them (game::Game::commands).
     void updateCommands();
-    // Has a screen reader say `text` without moving the focus (Announcer.h).
-    void announce(const QString& text);
-    // Announces a mark placed on the board, unless the screen reader reads
-    // it anyway with the square the focus moves to.
-    void announceMark(game::Square square, game::Mark mark, game::Side by);
-    // Announces the mark a digit key has just placed where it moved the
-    // focus, when the round ends at once and the square is not read with it.
-    void announceMarkLeftUnread();
 
     // game::GameView
     void markPlaced(game::Square square, game::Mark mark, game::Side by) override;
@@ -90,13 +86,12 @@ private:
 
     BoardView* board_ = nullptr;
     QLabel* scoreLine_ = nullptr;
-    QTimer* revealTimer_ = nullptr;
+    RevealDelay* revealDelay_ = nullptr;
     MainMenu* menu_ = nullptr;
-    Announcer* announcer_ = nullptr;
+    std::unique_ptr<BoardSpeech> speech_;
 
     OptionsDialog* optionsDialog_ = nullptr;
-    ui::SettingsStore* settings_;
-    ui::RecordsStore* records_;
+    StoresView stores_;
     game::Game game_;
     // The message the game waits to have seen (a won round, a match's end).
     QString message_;

@@ -1,0 +1,57 @@
+#include "StoresView.h"
+
+#include "Messages.h"
+#include "Stores.h"
+
+#include <QStringList>
+
+StoresView::StoresView(QWidget& parent, ui::SettingsStore* settings, ui::RecordsStore* records)
+    : parent_(parent), settings_(settings), records_(records)
+{
+}
+
+std::optional<game::Options> StoresView::loadOptions()
+{
+    if (!settings_)
+        return std::nullopt;
+    return settings_->load();
+}
+
+std::optional<game::Records> StoresView::loadRecords()
+{
+    if (!records_)
+        return std::nullopt;
+    return records_->load();
+}
+
+void StoresView::saveOptions(const game::Options& options)
+{
+    if (settings_)
+        settings_->save(options);
+}
+
+std::optional<game::Records> StoresView::keepRecords(const game::Records& played)
+{
+    if (!records_ || !records_->save(played))
+        return std::nullopt;
+    return records_->kept();
+}
+
+std::optional<game::Records> StoresView::resetRecords()
+{
+    if (!records_)
+        return std::nullopt;
+    records_->reset();
+    return records_->kept();
+}
+
+void StoresView::tellProblems()
+{
+    QStringList problems;
+    if (settings_)
+        problems << settings_->take();
+    if (records_)
+        problems << records_->take();
+    for (const QString& problem : problems)
+        messages::inform(&parent_, problem);
+}

@@ -1,0 +1,41 @@
+// The window's one use of the kept files (Stores.h): it reads the options
+// and records, keeps what the game hands over, and tells the player, one
+// message each, what the stores could not do. Without stores nothing is
+// kept and nothing is told.
+#pragma once
+
+#include "Options.h"
+#include "Records.h"
+
+#include <optional>
+
+class QWidget;
+
+namespace ui {
+class SettingsStore;
+class RecordsStore;
+}  // namespace ui
+
+class StoresView {
+public:
+    // Messages open over `parent`.
+    StoresView(QWidget& parent, ui::SettingsStore* settings, ui::RecordsStore* records);
+
+    std::optional<game::Options> loadOptions();
+    std::optional<game::Records> loadRecords();
+    void saveOptions(const game::Options& options);
+    // Keeps the records played; returns those to carry on from (the file's,
+    // other copies' rounds included), none when nothing was written.
+    std::optional<game::Records> keepRecords(const game::Records& played);
+    // Keeps no records, whatever other copies added meanwhile; returns those
+    // to carry on from: none left, or the file's as it was if it could not
+    // be written. None without a records store.
+    std::optional<game::Records> resetRecords();
+    // Tells, one message each, what the stores could not do since last told.
+    void tellProblems();
+
+private:
+    QWidget& parent_;
+    ui::SettingsStore* settings_;
+    ui::RecordsStore* records_;
+};
