@@ -5,6 +5,7 @@
 #include "ScriptedRandom.h"
 #include "MainWindow.h"
 #include "OptionsDialog.h"
+#include "WindowDriver.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,7 +26,7 @@
 using testing_support::ScriptedRandom;
 using testing_support::whenModalOpens;
 
-class DialogsTest : public QObject {
+class DialogsTest : public QObject, private testing_support::WindowDriver {
     Q_OBJECT
 
 private slots:
@@ -50,8 +51,6 @@ private slots:
     void nothingOverlapsInEitherDirection();
 
 private:
-    QAction& menuItem(const char* name) const { return *mainWindow_->findChild<QAction*>(name); }
-    QString score() const { return mainWindow_->findChild<QLabel*>("scoreLine")->text(); }
     static QRadioButton* radio(QWidget& dialog, const char* group, int index)
     {
         return dialog.findChild<QGroupBox*>(group)->findChildren<QRadioButton*>().at(index);
@@ -75,6 +74,7 @@ void DialogsTest::init()
 {
     random_ = ScriptedRandom{};
     mainWindow_ = std::make_unique<MainWindow>(random_);
+    drive(*mainWindow_);
     mainWindow_->setOptionsDialog(new OptionsDialog(mainWindow_.get()));
     mainWindow_->show();
     QVERIFY(QTest::qWaitForWindowExposed(mainWindow_.get()));
@@ -190,7 +190,7 @@ void DialogsTest::okAppliesAndTheNextOpeningShowsWhatIsInForce()
                                  game::MatchRule::FirstTo, 5};
     QCOMPARE(mainWindow_->game().options(), expected);
     QCOMPARE(mainWindow_->state().board, game::Board{});  // a new match
-    QVERIFY(!mainWindow_->findChild<QTimer*>("revealTimer")->isActive());
+    QVERIFY(!timer().isActive());
 
     bool sideX = false;
     bool firstTo = false;
@@ -216,7 +216,7 @@ void DialogsTest::okWithUnchangedSettingsKeepsTheMatch()
     QTest::mouseClick(mainWindow_->findChild<QWidget*>("square11"), Qt::LeftButton);
     openOptions([](QWidget& dialog) { QTest::keyClick(&dialog, Qt::Key_Return); });
     QCOMPARE(mainWindow_->state().board(1, 1), game::Mark::Nought);
-    QVERIFY(mainWindow_->findChild<QTimer*>("revealTimer")->isActive());  // the reveal is still pending
+    QVERIFY(timer().isActive());  // the reveal is still pending
 }
 
 void DialogsTest::sideGroupShowsTheSideInForce_data()

@@ -8,6 +8,7 @@
 #include "ScriptedRandom.h"
 #include "MainWindow.h"
 #include "OptionsDialog.h"
+#include "WindowDriver.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -36,7 +37,7 @@ constexpr std::array AllSquareNames{"square11", "square12", "square13", "square2
 
 }  // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public QObject, private testing_support::WindowDriver {
     Q_OBJECT
 
 private slots:
@@ -73,23 +74,6 @@ private slots:
     void perfectComputerAnswersAfterTheDelay();
 
 private:
-    SquareLabel& squareNamed(const char* name) const { return *mainWindow_->findChild<SquareLabel*>(name); }
-    BoardView& boardView() const { return *mainWindow_->findChild<BoardView*>("board"); }
-    QTimer& timer() const { return *mainWindow_->findChild<QTimer*>("revealTimer"); }
-    QString score() const { return mainWindow_->findChild<QLabel*>("scoreLine")->text(); }
-    QAction& menuItem(const char* name) const { return *mainWindow_->findChild<QAction*>(name); }
-    void tick() const { QMetaObject::invokeMethod(&timer(), "timeout"); }
-    // Presses a key where the keyboard focus is, as a player would. The
-    // offscreen platform does not give the activation back after a modal
-    // closes, as a window manager does, so the test does.
-    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
-    {
-        if (!QApplication::focusWidget()) {
-            mainWindow_->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(mainWindow_.get()));
-        }
-        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-    }
     // Types a key as the window system delivers it: to the open menu, else to
     // the focus widget of the active window. A modal that closed leaves no
     // window, or its own hidden one, active here, so the test activates the
@@ -124,6 +108,7 @@ void MainWindowTest::init()
 {
     random_ = ScriptedRandom{};
     mainWindow_ = std::make_unique<MainWindow>(random_);
+    drive(*mainWindow_);
     options_ = new OptionsDialog(mainWindow_.get());
     mainWindow_->setOptionsDialog(options_);
     mainWindow_->show();

@@ -12,6 +12,7 @@
 #include "OptionsDialog.h"
 #include "ScriptedRandom.h"
 #include "SquareLabel.h"
+#include "WindowDriver.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -41,7 +42,7 @@ enum class Way { Click, EnterOnFocus, DigitOnFocus, DigitMovingFocus };
 
 Q_DECLARE_METATYPE(Way)
 
-class ScreenReaderTest : public QObject {
+class ScreenReaderTest : public QObject, private testing_support::WindowDriver {
     Q_OBJECT
 
 private slots:
@@ -66,7 +67,6 @@ private slots:
     void englishGameSpeaksEnglish();
 
 private:
-    SquareLabel& square(int row, int col) const { return mainWindow_->findChild<BoardView*>("board")->square({row, col}); }
     QAccessibleInterface& accessible(QObject* object) const
     {
         QAccessibleInterface* found = QAccessible::queryAccessibleInterface(object);
@@ -87,8 +87,6 @@ private:
             return QStringLiteral("(no label)");
         return shown.child(0)->text(QAccessible::Name);
     }
-    QAction& menuItem(const char* name) const { return *mainWindow_->findChild<QAction*>(name); }
-    void tick() const { QMetaObject::invokeMethod(mainWindow_->findChild<QTimer*>("revealTimer"), "timeout"); }
     // Gives the activation back, as a window manager does after a modal
     // closes. The offscreen platform does not; after a dialog that is only
     // hidden, its focus even stays with the dialog's window.
@@ -137,6 +135,7 @@ void ScreenReaderTest::init()
 {
     random_ = ScriptedRandom{};
     mainWindow_ = std::make_unique<MainWindow>(random_);
+    drive(*mainWindow_);
     mainWindow_->setOptionsDialog(new OptionsDialog(mainWindow_.get()));
     mainWindow_->show();
     reactivate();
@@ -152,15 +151,15 @@ void ScreenReaderTest::cleanup()
 void ScreenReaderTest::place(Way way, int row, int col)
 {
     switch (way) {
-    case Way::Click: QTest::mouseClick(&square(row, col), Qt::LeftButton); return;
+    case Way::Click: QTest::mouseClick(&square({row, col}), Qt::LeftButton); return;
     case Way::EnterOnFocus:
-        square(row, col).setFocus();
-        QTest::keyClick(&square(row, col), Qt::Key_Return);
+        square({row, col}).setFocus();
+        QTest::keyClick(&square({row, col}), Qt::Key_Return);
         return;
     case Way::DigitOnFocus:
     case Way::DigitMovingFocus:
         // Onto the square, or away from it, before the digit is pressed.
-        square(way == Way::DigitOnFocus ? row : (row == 1 ? 3 : 1), col).setFocus();
+        square({way == Way::DigitOnFocus ? row : (row == 1 ? 3 : 1), col}).setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(Qt::Key_0 + (3 - row) * 3 + col));
         return;
     }
@@ -186,30 +185,30 @@ void ScreenReaderTest::playTwoPlayersToTheLastSquare()
     const std::array<std::pair<int, int>, 8> moves{
         {{1, 1}, {1, 2}, {1, 3}, {2, 2}, {2, 1}, {2, 3}, {3, 2}, {3, 1}}};
     for (const auto& [row, col] : moves)
-        QTest::mouseClick(&square(row, col), Qt::LeftButton);
+        QTest::mouseClick(&square({row, col}), Qt::LeftButton);
     heard();
 }
 
 void ScreenReaderTest::squaresAreButtonsNamedByTheirMarkAndDescribedByTheirPlace()
 {
-    QAccessibleInterface& topLeft = accessible(&square(1, 1));
+    QAccessibleInterface& topLeft = accessible(&square({1, 1}));
     QCOMPARE(topLeft.role(), QAccessible::Button);
     QCOMPARE(topLeft.text(QAccessible::Name), QString("пусто"));
     QCOMPARE(topLeft.text(QAccessible::Description), QString("Ряд 1, столбец 1"));
-    QCOMPARE(accessible(&square(2, 3)).text(QAccessible::Description), QString("Ряд 2, столбец 3"));
+    QCOMPARE(accessible(&square({2, 3})).text(QAccessible::Description), QString("Ряд 2, столбец 3"));
     QVERIFY(topLeft.state().focusable);
 
     random_.add({{2, 2}});
-    QTest::mouseClick(&square(1, 1), Qt::LeftButton);
+    QTest::mouseClick(&square({1, 1}), Qt::LeftButton);
     tick();
     QCOMPARE(topLeft.text(QAccessible::Name), QString("нолик"));
-    QCOMPARE(accessible(&square(2, 2)).text(QAccessible::Name), QString("крестик"));
+    QCOMPARE(accessible(&square({2, 2})).text(QAccessible::Name), QString("крестик"));
     // On screen the marks stay the letters.
-    QCOMPARE(square(1, 1).text(), QString("O"));
-    QCOMPARE(square(2, 2).text(), QString("X"));
+    QCOMPARE(square({1, 1}).text(), QString("O"));
+    QCOMPARE(square({2, 2}).text(), QString("X"));
 
     menuItem("newMatch").trigger();
-    QCOMPARE(accessible(&square(2, 2)).text(QAccessible::Name), QString("пусто"));
+    QCOMPARE(accessible(&square({2, 2})).text(QAccessible::Name), QString("пусто"));
 }
 
 void ScreenReaderTest::scoreLineIsTheStatusBarAndTheNotificationStaysOffTheBoard()
@@ -244,14 +243,14 @@ void ScreenReaderTest::scoreLineIsTheStatusBarAndTheNotificationStaysOffTheBoard
 
 void ScreenReaderTest::pressingASquareByItsActionPlacesTheMark()
 {
-    QAccessibleActionInterface* actions = accessible(&square(3, 1)).actionInterface();
+    QAccessibleActionInterface* actions = accessible(&square({3, 1})).actionInterface();
     QVERIFY(actions);
     QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
     random_.add({{2, 2}});
     actions->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(mainWindow_->state().board(3, 1), game::Mark::Nought);
     actions->doAction(QAccessibleActionInterface::pressAction());  // refused during the reveal delay
-    QVERIFY(mainWindow_->findChild<QTimer*>("revealTimer")->isActive());
+    QVERIFY(timer().isActive());
 }
 
 void ScreenReaderTest::settingsNameTheSidesInWords()
@@ -288,7 +287,7 @@ void ScreenReaderTest::ownMarkIsSaidUnlessTheFocusMovesOntoIt()
 
     random_.add({{2, 2}});
     place(way, 3, 1);
-    QCOMPARE(QApplication::focusWidget(), &square(3, 1));  // a click takes the focus too
+    QCOMPARE(QApplication::focusWidget(), &square({3, 1}));  // a click takes the focus too
     QCOMPARE(heard(), said);
 
     tick();
@@ -328,11 +327,11 @@ void ScreenReaderTest::wonRoundSaysTheScoreBeforeTheMessage()
 {
     QFETCH(Way, way);
     random_.add({{2, 2}});
-    QTest::mouseClick(&square(1, 1), Qt::LeftButton);
+    QTest::mouseClick(&square({1, 1}), Qt::LeftButton);
     tick();
     for (int i = 0; i < 11; ++i)
         random_.add({{1, 3}});  // turned down ten times, then taken
-    QTest::mouseClick(&square(2, 1), Qt::LeftButton);
+    QTest::mouseClick(&square({2, 1}), Qt::LeftButton);
     tick();
     heard();
 
@@ -359,7 +358,7 @@ void ScreenReaderTest::wonRoundSaysTheScoreBeforeTheMessage()
 
 void ScreenReaderTest::newMatchAndNewOpponentsAreSaid()
 {
-    QTest::keyClick(&square(1, 1), Qt::Key_N, Qt::ControlModifier);
+    QTest::keyClick(&square({1, 1}), Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(heard(), QStringList{"Новый матч"});
 
     chooseOpponent(1);
@@ -409,7 +408,7 @@ void ScreenReaderTest::endOfAMatchIsFollowedByANewMatchOnceTheWindowIsBack()
         beforeTheResult = heard();
         QTest::keyClick(&box, Qt::Key_Return);
     });
-    QTest::mouseClick(&square(3, 3), Qt::LeftButton);
+    QTest::mouseClick(&square({3, 3}), Qt::LeftButton);
     QCOMPARE(beforeTheResult, QStringList{"нолик. Ничья. Нолики 0 : 0 Крестики"});
 
     // The message has closed and the window is not active yet: the screen
@@ -460,10 +459,10 @@ void ScreenReaderTest::englishGameSpeaksEnglish()
     ui::installTranslations(QStringLiteral("en"));
     const auto restore = qScopeGuard([] { ui::installTranslations(QStringLiteral("ru")); });
 
-    QCOMPARE(accessible(&square(1, 2)).text(QAccessible::Name), QString("empty"));
-    QCOMPARE(accessible(&square(1, 2)).text(QAccessible::Description), QString("Row 1, column 2"));
+    QCOMPARE(accessible(&square({1, 2})).text(QAccessible::Name), QString("empty"));
+    QCOMPARE(accessible(&square({1, 2})).text(QAccessible::Description), QString("Row 1, column 2"));
     random_.add({{2, 2}});
-    QTest::mouseClick(&square(1, 2), Qt::LeftButton);
+    QTest::mouseClick(&square({1, 2}), Qt::LeftButton);
     QCOMPARE(heard(), QStringList{"nought"});
     tick();
     QCOMPARE(heard(), QStringList{"cross, row 2, column 2"});

@@ -9,6 +9,7 @@
 #include "ScriptedRandom.h"
 #include "SquareLabel.h"
 #include "Wording.h"
+#include "WindowDriver.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,7 +25,7 @@
 using testing_support::ScriptedRandom;
 using testing_support::whenModalOpens;
 
-class UndoHintTest : public QObject {
+class UndoHintTest : public QObject, private testing_support::WindowDriver {
     Q_OBJECT
 
 private slots:
@@ -43,27 +44,12 @@ private slots:
     void aboutListsBothCommands();
 
 private:
-    SquareLabel& squareNamed(const char* name) const { return *window_->findChild<SquareLabel*>(name); }
-    BoardView& boardView() const { return *window_->findChild<BoardView*>("board"); }
-    QTimer& timer() const { return *window_->findChild<QTimer*>("revealTimer"); }
-    QAction& menuItem(const char* name) const { return *window_->findChild<QAction*>(name); }
-    QString score() const { return window_->findChild<QLabel*>("scoreLine")->text(); }
-    void tick() const { QMetaObject::invokeMethod(&timer(), "timeout"); }
-    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
-    {
-        if (!QApplication::focusWidget()) {
-            window_->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-        }
-        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-    }
     // "undo hint": which of the two items are enabled, e.g. "undo -".
     QString offered() const
     {
         return QStringLiteral("%1 %2")
             .arg(menuItem("undo").isEnabled() ? "undo" : "-", menuItem("hint").isEnabled() ? "hint" : "-");
     }
-    void click(const char* square) const { QTest::mouseClick(&squareNamed(square), Qt::LeftButton); }
     // O in the top left, X in the centre, O bottom right, X top middle: the
     // noughts must block at the bottom middle, their only good square.
     void playToForcedBlock();
@@ -86,6 +72,7 @@ void UndoHintTest::init()
 {
     random_ = ScriptedRandom{};
     window_ = std::make_unique<MainWindow>(random_);
+    drive(*window_);
     window_->show();
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
