@@ -169,26 +169,130 @@ void FaultsTest::initTestCase()
     ui::installTranslations(QStringLiteral("ru"));  // the texts below are the Russian game's
 }
 
+namespace {
+
+void answerTopModal(Qt::Key key)
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        QTest::keyClick(modal, key);
+}
+
+// What is open when the program is ended, and what the records file holds
+// afterwards (it held {3, 1, 1, 1, 1, 1, 0, 0} before).
+struct Opening {
+    const char* name;
+    bool oneRoundMatches;  // the settings end a match at one won round
+    void (*steps)(Script& script, ScriptedRandom& random);
+    bool modalOpen;        // else a reveal is pending and nothing else
+    game::Records kept;
+};
+
+const Opening Openings[] = {
+    {"reveal pending", false,
+     [](Script& script, ScriptedRandom& random) {
+         script.add([&random] {
+             random.add({{2, 2}});
+             click(1, 1);
+         });
+     },
+     false, {3, 1, 1, 1, 1, 1, 0, 0}},
+    // The game's messages: mid-turn, and at the end of a match after the
+    // records are kept.
+    {"round won", false,
+     [](Script& script, ScriptedRandom& random) {
+         script.add([&random] { playToColumnWin(random); });
+     },
+     true, {4, 2, 1, 1, 2, 2, 0, 0}},
+    {"match over", true,
+     [](Script& script, ScriptedRandom& random) {
+         script.add([&random] { playToColumnWin(random); });
+         script.add([] { answerTopModal(Qt::Key_Return); });
+     },
+     true, {4, 2, 1, 1, 2, 2, 1, 0}},
+    // The options dialog with a reveal pending, and the message it gives
+    // over itself.
+    {"options", false,
+     [](Script& script, ScriptedRandom& random) {
+         script.add([&random] {
+             random.add({{2, 2}});
+             click(1, 1);
+             trigger("settings");
+         });
+     },
+     true, {3, 1, 1, 1, 1, 1, 0, 0}},
+    {"bad rounds", false,
+     [](Script& script, ScriptedRandom& random) {
+         script.add([&random] {
+             random.add({{2, 2}});
+             click(1, 1);
+             trigger("settings");
+         });
+         script.add([] {
+             QWidget& dialog = *QApplication::activeModalWidget();
+             dialog.findChild<QGroupBox*>("ruleGroup")->findChildren<QRadioButton*>().at(0)->click();
+             dialog.findChild<QLineEdit*>("roundsField")->setText("abc");
+             QTest::mouseClick(dialog.findChild<QPushButton*>("ok"), Qt::LeftButton);
+         });
+     },
+     true, {3, 1, 1, 1, 1, 1, 0, 0}},
+    {"players", false, [](Script& script, ScriptedRandom&) { script.add([] { trigger("players"); }); },
+     true, {3, 1, 1, 1, 1, 1, 0, 0}},
+    // The question before the records are reset.
+    {"reset question", false,
+     [](Script& script, ScriptedRandom&) {
+         script.add([] { trigger("records"); });
+         script.add([] {
+             QTest::mouseClick(buttonCaptioned(*QApplication::activeModalWidget(), "Сбросить"),
+                               Qt::LeftButton);
+         });
+     },
+     true, {3, 1, 1, 1, 1, 1, 0, 0}},
+};
+
+// How the program is ended.
+struct Ending {
+    const char* name;
+    void (*steps)(Script& script);
+};
+
+const Ending Endings[] = {
+    // A window manager closes the open windows top down, then the main window.
+    {"window manager",
+     [](Script& script) {
+         for (int i = 0; i < 6; ++i) {
+             script.add([] {
+                 if (QWidget* modal = QApplication::activeModalWidget())
+                     modal->close();
+                 else
+                     mainWindow().close();
+             });
+         }
+     }},
+    // The session ends: Qt closes every window, in its own order.
+    {"session end", [](Script& script) { script.add([] { QApplication::closeAllWindows(); }); }},
+    // The main window is closed first and the player then answers what is
+    // still open.
+    {"main window first",
+     [](Script& script) {
+         script.add([] { mainWindow().close(); });
+         for (int i = 0; i < 6; ++i)
+             script.add([] { answerTopModal(Qt::Key_Escape); });
+     }},
+    {"quit", [](Script& script) { script.add([] { QCoreApplication::quit(); }); }},
+    // SIGTERM, as at a logout.
+    {"SIGTERM", [](Script& script) { script.add([] { std::raise(SIGTERM); }); }},
+};
+
+}  // namespace
+
 void FaultsTest::endingWithAWindowOpenIsClean_data()
 {
-    QTest::addColumn<QString>("open");
-    QTest::addColumn<QString>("end");
-    // What is open: a reveal pending and nothing else, the game's messages
-    // (mid-turn, and at the end of a match after the records are kept), the
-    // options dialog with a reveal pending, the message it gives over
-    // itself, the players dialog, the question before the records are reset.
-    const QStringList opens{"reveal pending", "round won", "match over", "options",
-                            "bad rounds",     "players",   "reset question"};
-    // How the program is ended: a window manager closes the open windows
-    // top down, then the main window; the session ends (Qt closes every
-    // window, in its own order); the main window is closed first and the
-    // player then answers what is still open; the application is told to quit;
-    // the program is sent SIGTERM, as at a logout.
-    const QStringList ends{"window manager", "session end", "main window first", "quit",
-                           "SIGTERM"};
-    for (const QString& open : opens)
-        for (const QString& end : ends)
-            QTest::newRow(qPrintable(open + ", " + end)) << open << end;
+    QTest::addColumn<int>("opening");
+    QTest::addColumn<int>("ending");
+    for (std::size_t open = 0; open < std::size(Openings); ++open)
+        for (std::size_t end = 0; end < std::size(Endings); ++end)
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(Openings[open].name, Endings[end].name)))
+                << static_cast<int>(open) << static_cast<int>(end);
 }
 
 // The game runs as the program runs it (ui::play: the main window on the
@@ -196,20 +300,18 @@ void FaultsTest::endingWithAWindowOpenIsClean_data()
 // was decided kept and nothing else, and without a crash or a sanitizer report.
 void FaultsTest::endingWithAWindowOpenIsClean()
 {
-    QFETCH(QString, open);
-    QFETCH(QString, end);
+    QFETCH(int, opening);
+    QFETCH(int, ending);
+    const Opening& open = Openings[static_cast<std::size_t>(opening)];
 
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString settingsPath = folder.filePath("veltiro.conf");
     ui::SettingsStore settings(settingsPath);
     ui::RecordsStore records(folder.filePath("records.json"));
-    const game::Records before{3, 1, 1, 1, 1, 1, 0, 0};
-    QVERIFY(records.save(before));
-    const game::Options oneWonRound{game::Mark::Nought, game::Opponent::Computer,
-                                    game::MatchRule::FirstTo, 1};
-    if (open == "match over")
-        QVERIFY(settings.save(oneWonRound));
+    QVERIFY(records.save({3, 1, 1, 1, 1, 1, 0, 0}));
+    if (open.oneRoundMatches)
+        QVERIFY(settings.save({game::Mark::Nought, game::Opponent::Computer, game::MatchRule::FirstTo, 1}));
     const QByteArray settingsBefore = [&] {
         QFile file(settingsPath);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -217,69 +319,15 @@ void FaultsTest::endingWithAWindowOpenIsClean()
 
     ScriptedRandom random;
     Script script;
-    const auto answerTopModal = [](Qt::Key key) {
-        if (QWidget* modal = QApplication::activeModalWidget())
-            QTest::keyClick(modal, key);
-    };
-    if (open == "reveal pending") {
-        script.add([&] {
-            random.add({{2, 2}});
-            click(1, 1);
-        });
-    } else if (open == "round won" || open == "match over") {
-        script.add([&] { playToColumnWin(random); });
-        if (open == "match over")
-            script.add([&] { answerTopModal(Qt::Key_Return); });
-    } else if (open == "options" || open == "bad rounds") {
-        script.add([&] {
-            random.add({{2, 2}});
-            click(1, 1);
-            trigger("settings");
-        });
-        if (open == "bad rounds") {
-            script.add([] {
-                QWidget& dialog = *QApplication::activeModalWidget();
-                dialog.findChild<QGroupBox*>("ruleGroup")->findChildren<QRadioButton*>().at(0)->click();
-                dialog.findChild<QLineEdit*>("roundsField")->setText("abc");
-                QTest::mouseClick(dialog.findChild<QPushButton*>("ok"), Qt::LeftButton);
-            });
-        }
-    } else if (open == "players") {
-        script.add([] { trigger("players"); });
-    } else if (open == "reset question") {
-        script.add([] { trigger("records"); });
-        script.add([] {
-            QTest::mouseClick(buttonCaptioned(*QApplication::activeModalWidget(), "Сбросить"),
-                              Qt::LeftButton);
-        });
-    }
-    script.add([open] {
-        if (open == "reveal pending")
-            QVERIFY(mainWindow().state().revealPending);
-        else
+    open.steps(script, random);
+    const bool modalOpen = open.modalOpen;
+    script.add([modalOpen] {
+        if (modalOpen)
             QVERIFY2(QApplication::activeModalWidget(), "nothing opened");
+        else
+            QVERIFY(mainWindow().findChild<QTimer*>("revealTimer")->isActive());
     });
-
-    if (end == "window manager") {
-        for (int i = 0; i < 6; ++i) {
-            script.add([] {
-                if (QWidget* modal = QApplication::activeModalWidget())
-                    modal->close();
-                else
-                    mainWindow().close();
-            });
-        }
-    } else if (end == "session end") {
-        script.add([] { QApplication::closeAllWindows(); });
-    } else if (end == "main window first") {
-        script.add([] { mainWindow().close(); });
-        for (int i = 0; i < 6; ++i)
-            script.add([&] { answerTopModal(Qt::Key_Escape); });
-    } else if (end == "quit") {
-        script.add([] { QCoreApplication::quit(); });
-    } else if (end == "SIGTERM") {
-        script.add([] { std::raise(SIGTERM); });
-    }
+    Endings[static_cast<std::size_t>(ending)].steps(script);
 
     script.start();
     const int status = ui::play(random, settings, records);
@@ -287,14 +335,8 @@ void FaultsTest::endingWithAWindowOpenIsClean()
     QVERIFY2(!script.hung(), "the game did not end");
     QCOMPARE(status, 0);
     // What the player decided is kept, and nothing else.
-    game::Records expected = before;
-    if (open == "round won" || open == "match over") {
-        game::addRound(expected, game::Outcome::PlayerWon);
-        if (open == "match over")
-            game::addMatch(expected, game::Outcome::PlayerWon);
-    }
     ui::RecordsStore kept(folder.filePath("records.json"));
-    QCOMPARE(kept.load(), expected);
+    QCOMPARE(kept.load(), open.kept);
     QVERIFY(kept.take().isEmpty());
     QFile settingsFile(settingsPath);
     QCOMPARE(settingsFile.open(QIODevice::ReadOnly) ? settingsFile.readAll() : QByteArray(),
