@@ -1,10 +1,12 @@
 // What the game tells whoever shows it: facts, as plain values. The view
-// words them, draws them and speaks them; it never decides a rule.
+// words them, draws them and speaks them; it never decides a rule, and never
+// calls the game back from inside a fact. What must be seen before play goes
+// on (a won round, a match's end, records to keep) leaves the game waiting
+// (Game::awaiting) once the input has returned.
 #pragma once
 
 #include "Board.h"
 #include "Match.h"
-#include "Records.h"
 
 #include <optional>
 #include <vector>
