@@ -53,7 +53,7 @@ void computerTurn(benchmark::State& state, const game::GameState& start)
     for (auto _ : state) {
         game::Game g(view, random, start);
         g.computerTurn();
-        benchmark::DoNotOptimize(g.state().board);
+        benchmark::DoNotOptimize(g);
     }
 }
 
