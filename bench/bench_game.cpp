@@ -35,8 +35,11 @@ void computerTurn(benchmark::State& state, const game::GameState& start)
 {
     game::ClockRandom random;
     game::CasualComputer computer(random);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(computer.choose(start.board, game::Mark::Cross));
+    for (auto _ : state) {
+        // A non-const lvalue: Benchmark 1.9 deprecates DoNotOptimize of a const&.
+        auto square = computer.choose(start.board, game::Mark::Cross);
+        benchmark::DoNotOptimize(square);
+    }
 }
 
 void BM_ComputerTurnOnEmptyBoard(benchmark::State& state)

@@ -20,6 +20,11 @@ function(expect lang platform arguments status out_regex err_regex)
     separate_arguments(argv UNIX_COMMAND "${arguments}")
     execute_process(COMMAND ${PROGRAM} ${argv} RESULT_VARIABLE got
                     OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 30)
+    # Qt 6.8 notes on stderr that it fell back to C.UTF-8 when the language's
+    # locale is not generated on the machine. The note is Qt's, not the
+    # game's; the game's words must be the same either way.
+    string(REGEX REPLACE "^Detected locale \"[^\"\n]*\" with character encoding \"[^\"\n]*\", which is not UTF-8\\.\n[^\n]*\n[^\n]*\n[^\n]*information\\.\n"
+           "" err "${err}")
     if(NOT got STREQUAL status OR NOT out MATCHES "${out_regex}" OR NOT err MATCHES "${err_regex}")
         string(APPEND failures "\nLANG=${lang} veltiro ${arguments} (QT_QPA_PLATFORM=${platform}): "
                "status ${got}, expected ${status}\nstdout:\n${out}\nstderr:\n${err}\n")

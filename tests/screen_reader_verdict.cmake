@@ -1,7 +1,9 @@
 # The rules of scripts/screen-reader-check, on transcripts of the Orca trial
-# kept in tests/screen_reader: the game as it is (everything heard), the game
-# before it served screen readers (nothing heard), and a made-up run that
-# breaks each rule once. The verdict must print exactly the faults listed.
+# kept in tests/screen_reader: the game as it is (everything heard) with
+# Orca 43 and with Orca 48 (whose role names include the untranslated
+# "status bar", and which says a square's description a tenth of a second
+# after its name), the game before it served screen readers (nothing heard),
+# and a made-up run that breaks each rule once. The verdict must print exactly the faults listed.
 # Usage: cmake -DPYTHON=<python3> -DVERDICT=<script> -DFIXTURES=<dir> -P screen_reader_verdict.cmake
 set(failures "")
 
@@ -27,6 +29,7 @@ function(expect fixture status)
 endfunction()
 
 expect(heard.txt 0)
+expect(heard-orca48.txt 0)
 expect(unheard.txt 1
     "+4.600 the player's nought at ряд 1, столбец 1 was not heard"
     "+5.646 the computer's mark at ряд 2, столбец 2 was not heard"

@@ -464,7 +464,8 @@ void MainWindowTest::screenReaderHearsMarksAndPlaces()
     random_.add({{1, 3}});
     testing_support::MessageAnswerer answerer;
     QTest::mouseClick(&squareNamed("square31"), Qt::LeftButton);
-    QTRY_COMPARE(answerer.texts, QStringList{"Выиграли нолики"});
+    QVERIFY(QTest::qWaitFor([&] { return answerer.texts.size() >= 1; }));
+    QCOMPARE(answerer.texts, QStringList{"Выиграли нолики"});
     QCOMPARE(topLeft->text(QAccessible::Name), QString("пусто"));
     QCOMPARE(topLeft->text(QAccessible::Description), QString("Ряд 1, столбец 1"));
 }
@@ -671,7 +672,8 @@ void MainWindowTest::twoPlayersAlternateWithoutDelayToTheEndOfAMatch()
     press(Qt::Key_9);
     testing_support::MessageAnswerer answerer;
     press(Qt::Key_6);  // noughts complete row 2
-    QTRY_COMPARE(answerer.texts.size(), 2);
+    QVERIFY(QTest::qWaitFor([&] { return answerer.texts.size() >= 2; }));
+    QCOMPARE(answerer.texts.size(), 2);
     QCOMPARE(answerer.texts.at(0), QString("Выиграли нолики"));
     QCOMPARE(answerer.texts.at(1), QString("Матч окончен. Победили нолики.\nНолики 1 : 0 Крестики"));
     QCOMPARE(score(), QString("Нолики 0 : 0 Крестики"));

@@ -94,8 +94,11 @@ private:
     {
         mainWindow_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(mainWindow_.get()));
-        if (!mainWindow_->isActiveWindow())
-            QApplication::setActiveWindow(mainWindow_.get());
+        if (!mainWindow_->isActiveWindow()) {
+            // Asked once more, it takes the focus from the hidden dialog.
+            mainWindow_->windowHandle()->requestActivate();
+            QCoreApplication::processEvents();
+        }
         QVERIFY(mainWindow_->isActiveWindow());
     }
     // What was said since the last call: the announcements due at the end

@@ -609,7 +609,8 @@ void StoresTest::theWindowTellsOfADamagedFileOnceItIsShown()
     MessageAnswerer answerer;
     MainWindow mainWindow(random, &settings, &records);
     mainWindow.show();
-    QTRY_COMPARE(answerer.texts.size(), 1);
+    QVERIFY(QTest::qWaitFor([&] { return answerer.texts.size() >= 1; }));
+    QCOMPARE(answerer.texts.size(), 1);
     QVERIFY(answerer.texts.first().startsWith("Файл рекордов"));
     QTest::qWait(20);
     QCOMPARE(answerer.texts.size(), 1);

@@ -254,7 +254,8 @@ void UndoHintTest::assistedWinIsScoredButNotRecorded()
     random_.add({{2, 2}});
     testing_support::MessageAnswerer answerer;
     press(Qt::Key_Space);
-    QTRY_COMPARE(answerer.texts, QStringList{"Выиграли нолики"});
+    QVERIFY(QTest::qWaitFor([&] { return answerer.texts.size() >= 1; }));
+    QCOMPARE(answerer.texts, QStringList{"Выиграли нолики"});
     QCOMPARE(score(), QString("Вы 1 : 0 Компьютер"));
     QCOMPARE(window_->game().records(), game::Records{});
 
