@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     fuzzing::write(path, bytes);
 
-    ui::RecordsStore store(path);
+    store::RecordsStore store(path);
     const game::Records loaded = store.load();
     const QStringList told = store.take();
     const game::Records later{1, 1, 0, 0, 1, 1, 0, 0};
@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(game::validate(loaded) == game::RecordsProblem::None, "invalid records accepted");
         check(contents(path) == bytes, "reading changed the file");
         check(store.save(loaded), "records read could not be written back");
-        ui::RecordsStore again(path);
+        store::RecordsStore again(path);
         check(again.load() == loaded, "records changed on their way through the file");
         check(again.take().isEmpty(), "records written were refused");
         check(QJsonDocument::fromJson(contents(path)).object() == QJsonDocument::fromJson(bytes).object(),

@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     fuzzing::write(path, bytes);
 
-    ui::SettingsStore store(path);
+    store::SettingsStore store(path);
     const game::Options loaded = store.load();
     const QStringList told = store.take();
     const game::Options later{game::Mark::Cross, game::Opponent::PerfectComputer,
@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzzing::write(copy, bytes);
         const QVariantMap others = otherKeys(copy);
         check(store.save(loaded), "options read could not be written back");
-        ui::SettingsStore again(path);
+        store::SettingsStore again(path);
         check(again.load() == loaded, "options changed on their way through the file");
         check(again.take().isEmpty(), "options written were refused");
         check(otherKeys(path) == others, "the file's other keys were not kept");

@@ -416,6 +416,22 @@ More: man 6 veltiro
         <source>The format «%1» is unknown.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>a file far larger than a lock file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no permission to open the folder «%1»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file would grow larger than %1 KiB, more than the game reads back, so it stays as it was</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file holds lines the game cannot keep unchanged, so it stays as it was</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Wording</name>

@@ -430,6 +430,22 @@ More: man 6 veltiro
         <source>The format «%1» is unknown.</source>
         <translation>Формат «%1» неизвестен.</translation>
     </message>
+    <message>
+        <source>a file far larger than a lock file</source>
+        <translation>файл, намного больше файла блокировки</translation>
+    </message>
+    <message>
+        <source>there is no permission to open the folder «%1»</source>
+        <translation>нет прав на открытие папки «%1»</translation>
+    </message>
+    <message>
+        <source>the file would grow larger than %1 KiB, more than the game reads back, so it stays as it was</source>
+        <translation>файл вырос бы больше %1 КиБ — больше, чем игра может прочитать, поэтому он остаётся как был</translation>
+    </message>
+    <message>
+        <source>the file holds lines the game cannot keep unchanged, so it stays as it was</source>
+        <translation>в файле есть строки, которые игра не может сохранить неизменными, поэтому он остаётся как был</translation>
+    </message>
 </context>
 <context>
     <name>Wording</name>

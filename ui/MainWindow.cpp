@@ -31,8 +31,8 @@ constexpr std::chrono::milliseconds RevealDelay{1000};
 
 }  // namespace
 
-MainWindow::MainWindow(game::RandomSource& random, ui::SettingsStore* settings,
-                       ui::RecordsStore* records, QWidget* parent)
+MainWindow::MainWindow(game::RandomSource& random, store::SettingsStore* settings,
+                       store::RecordsStore* records, QWidget* parent)
     : QMainWindow(parent), settings_(settings), records_(records), game_(*this, random)
 {
     ui::installAccessibleInterfaces();  // before the widgets are made
@@ -135,6 +135,11 @@ void MainWindow::updateCommands()
 
 void MainWindow::showRecords()
 {
+    // What the file holds now, the rounds other copies played included.
+    if (records_) {
+        game_.setRecords(records_->refresh(game_.records()));
+        reportStoreProblems();
+    }
     const QString reset = tr("Reset");
     const int chosen = messages::choose(this, Wording::records(game_.records()),
                                         {Captions::ok(), reset}, 0, 0, Captions::records());

@@ -15,10 +15,10 @@ class QLabel;
 class QTimer;
 class SquareLabel;
 
-namespace ui {
+namespace store {
 class SettingsStore;
 class RecordsStore;
-}  // namespace ui
+}  // namespace store
 
 class MainWindow final : public QMainWindow, private game::GameView {
     Q_OBJECT
@@ -26,8 +26,8 @@ class MainWindow final : public QMainWindow, private game::GameView {
 public:
     // Settings and records are read from and kept in the stores given; with
     // none, nothing is kept.
-    explicit MainWindow(game::RandomSource& random, ui::SettingsStore* settings = nullptr,
-                        ui::RecordsStore* records = nullptr, QWidget* parent = nullptr);
+    explicit MainWindow(game::RandomSource& random, store::SettingsStore* settings = nullptr,
+                        store::RecordsStore* records = nullptr, QWidget* parent = nullptr);
 
     // The dialog that "Настройки" opens.
     void setOptionsDialog(OptionsDialog* dialog);
@@ -88,8 +88,8 @@ private:
     Announcer* announcer_ = nullptr;
 
     OptionsDialog* optionsDialog_ = nullptr;
-    ui::SettingsStore* settings_;
-    ui::RecordsStore* records_;
+    store::SettingsStore* settings_;
+    store::RecordsStore* records_;
     game::Game game_;
     bool shownOnce_ = false;
     bool frameCentred_ = false;

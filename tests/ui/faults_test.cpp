@@ -202,8 +202,8 @@ void FaultsTest::endingWithAWindowOpenIsClean()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString settingsPath = folder.filePath("veltiro.conf");
-    ui::SettingsStore settings(settingsPath);
-    ui::RecordsStore records(folder.filePath("records.json"));
+    store::SettingsStore settings(settingsPath);
+    store::RecordsStore records(folder.filePath("records.json"));
     const game::Records before{3, 1, 1, 1, 1, 1, 0, 0};
     QVERIFY(records.save(before));
     const game::Options oneWonRound{game::Mark::Nought, game::Opponent::Computer,
@@ -293,7 +293,7 @@ void FaultsTest::endingWithAWindowOpenIsClean()
         if (open == "match over")
             game::addMatch(expected, true);
     }
-    ui::RecordsStore kept(folder.filePath("records.json"));
+    store::RecordsStore kept(folder.filePath("records.json"));
     QCOMPARE(kept.load(), expected);
     QVERIFY(kept.take().isEmpty());
     QFile settingsFile(settingsPath);
@@ -322,8 +322,8 @@ void FaultsTest::unwritableFolderIsToldOnceAndPlayGoesOn()
         QFile blocker(configFolder);
         QVERIFY(blocker.open(QIODevice::WriteOnly));
     }
-    ui::SettingsStore settings(configFolder + "/veltiro.conf");
-    ui::RecordsStore records(configFolder + "/records.json");
+    store::SettingsStore settings(configFolder + "/veltiro.conf");
+    store::RecordsStore records(configFolder + "/records.json");
     // On a full disk the files kept before must survive the failed writes.
     const game::Options optionsKept{game::Mark::Nought, game::Opponent::Computer,
                                     game::MatchRule::Lead, 4};

@@ -261,8 +261,8 @@ void StoresTest::init()
 
 void StoresTest::standardPlacesAreNamedInPlainAscii()
 {
-    const QString settings = ui::SettingsStore::standardPath();
-    const QString records = ui::RecordsStore::standardPath();
+    const QString settings = store::SettingsStore::standardPath();
+    const QString records = store::RecordsStore::standardPath();
     QVERIFY2(settings.endsWith("/veltiro/veltiro.conf"), qPrintable(settings));
     QCOMPARE(settings, QSettings().fileName());  // where QSettings itself would keep them
     QVERIFY2(records.endsWith("/veltiro/veltiro/records.json"), qPrintable(records));
@@ -285,7 +285,7 @@ void StoresTest::theStandardPlaceIsNamedWithoutOpeningIt()
     QVERIFY(child >= 0);
     if (child == 0) {
         setenv("HOME", QFile::encodeName(home).constData(), 1);
-        _exit(ui::SettingsStore::standardPath() == expected ? 0 : 3);
+        _exit(store::SettingsStore::standardPath() == expected ? 0 : 3);
     }
     int status = -1;
     for (int tries = 0; tries < 50 && waitpid(child, &status, WNOHANG) == 0; ++tries)
@@ -305,16 +305,16 @@ void StoresTest::settingsAndRecordsSurviveARestart()
                                game::MatchRule::Lead, 3};
     game::Records played;
     {
-        ui::SettingsStore settings(settingsPath());
-        ui::RecordsStore records(recordsPath());
+        store::SettingsStore settings(settingsPath());
+        store::RecordsStore records(recordsPath());
         ScriptedRandom random;
         MainWindow mainWindow(random, &settings, &records);
         QVERIFY(settings.save(chosen));
         played = {4, 2, 1, 1, 2, 0, 1, 0};
         QVERIFY(records.save(played));
     }
-    ui::SettingsStore settings(settingsPath());
-    ui::RecordsStore records(recordsPath());
+    store::SettingsStore settings(settingsPath());
+    store::RecordsStore records(recordsPath());
     ScriptedRandom random;
     MainWindow mainWindow(random, &settings, &records);
     QCOMPARE(mainWindow.game().options(), chosen);
@@ -366,7 +366,7 @@ void StoresTest::damagedSettingsAreSetAsideAndToldOnce()
     QFETCH(QByteArray, contents);
     QFETCH(QString, reason);
     write(settingsPath(), contents);
-    ui::SettingsStore store(settingsPath());
+    store::SettingsStore store(settingsPath());
 
     QCOMPARE(store.load(), game::Options{});
 
@@ -384,7 +384,7 @@ void StoresTest::damagedSettingsAreSetAsideAndToldOnce()
     const game::Options chosen{game::Mark::Cross, game::Opponent::Computer, game::MatchRule::FirstTo, 2};
     QVERIFY(store.save(chosen));
     QCOMPARE(store.take(), QStringList());
-    ui::SettingsStore again(settingsPath());
+    store::SettingsStore again(settingsPath());
     QCOMPARE(again.load(), chosen);
     QCOMPARE(again.take(), QStringList());
     QCOMPARE(setAside(settingsPath()).size(), 1);
@@ -431,7 +431,7 @@ void StoresTest::damagedRecordsAreSetAsideAndToldOnce()
     QFETCH(QByteArray, contents);
     QFETCH(QString, reason);
     write(recordsPath(), contents);
-    ui::RecordsStore store(recordsPath());
+    store::RecordsStore store(recordsPath());
 
     QCOMPARE(store.load(), game::Records{});
 
@@ -444,7 +444,7 @@ void StoresTest::damagedRecordsAreSetAsideAndToldOnce()
                                  "начаты заново.")
                              .arg(native(recordsPath()), reason, native(asidePath))});
     QVERIFY(store.save(game::Records{1, 1, 0, 0, 1, 1, 0, 0}));
-    QCOMPARE(ui::RecordsStore(recordsPath()).load(), (game::Records{1, 1, 0, 0, 1, 1, 0, 0}));
+    QCOMPARE(store::RecordsStore(recordsPath()).load(), (game::Records{1, 1, 0, 0, 1, 1, 0, 0}));
 }
 
 // Files that are not damaged, or not files at all: what stays where, what
@@ -503,7 +503,7 @@ void StoresTest::keptRecordsFiles_data()
 void StoresTest::keptRecordsFiles()
 {
     // A round later the records are saved again.
-    checkKeptFile<ui::RecordsStore, game::Records>(recordsPath(), [](game::Records records) {
+    checkKeptFile<store::RecordsStore, game::Records>(recordsPath(), [](game::Records records) {
         game::addRound(records, game::RoundOutcome::PlayerWon);
         return records;
     });
@@ -514,8 +514,7 @@ void StoresTest::keptRecordsFiles()
     QFETCH(QByteArray, contents);
     QFETCH(bool, written);
     if (written && kind == "file" && contents.contains("future"))
-        QVERIFY2(read(path).contains("\"future\": {\n        \"kept\": [\n            1,\n            2\n"),
-                 read(path).constData());
+        QVERIFY2(read(path).contains(R"("future":{"kept":[1,2]})"), read(path).constData());
 }
 
 void StoresTest::keptSettingsFiles_data()
@@ -567,7 +566,7 @@ void StoresTest::keptSettingsFiles_data()
 void StoresTest::keptSettingsFiles()
 {
     // The player then chooses other settings.
-    checkKeptFile<ui::SettingsStore, game::Options>(settingsPath(), [](const game::Options&) {
+    checkKeptFile<store::SettingsStore, game::Options>(settingsPath(), [](const game::Options&) {
         return game::Options{game::Mark::Nought, game::Opponent::SecondPlayer,
                              game::MatchRule::TotalRounds, 7};
     });
@@ -585,7 +584,7 @@ void StoresTest::aPipeInPlaceOfTheLockIsToldAndNeverWaitedOn()
     write(recordsPath(), GoodRecords);
     const QString lock = recordsPath() + ".lock";
     QCOMPARE(mkfifo(QFile::encodeName(lock).constData(), 0600), 0);
-    ui::RecordsStore store(recordsPath());
+    store::RecordsStore store(recordsPath());
     game::Records records = store.load();
     QCOMPARE(records, GoodRecordsRead);
     QCOMPARE(store.take(), QStringList());
@@ -603,8 +602,8 @@ void StoresTest::aPipeInPlaceOfTheLockIsToldAndNeverWaitedOn()
 void StoresTest::theWindowTellsOfADamagedFileOnceItIsShown()
 {
     write(recordsPath(), "{ not json");
-    ui::SettingsStore settings(settingsPath());
-    ui::RecordsStore records(recordsPath());
+    store::SettingsStore settings(settingsPath());
+    store::RecordsStore records(recordsPath());
     ScriptedRandom random;
     MessageAnswerer answerer;
     MainWindow mainWindow(random, &settings, &records);
@@ -619,8 +618,8 @@ void StoresTest::anUnwritableFolderIsReportedOnceAndPlayGoesOn()
 {
     // A folder that cannot be created, even by root: its parent is a file.
     write(dir_->filePath("blocked"), "a file, not a folder");
-    ui::SettingsStore settings(dir_->filePath("blocked/veltiro.conf"));
-    ui::RecordsStore records(dir_->filePath("blocked/records.json"));
+    store::SettingsStore settings(dir_->filePath("blocked/veltiro.conf"));
+    store::RecordsStore records(dir_->filePath("blocked/records.json"));
     ScriptedRandom random;
     MessageAnswerer answerer;
     MainWindow mainWindow(random, &settings, &records);
@@ -646,13 +645,13 @@ void StoresTest::anUnwritableFolderIsReportedOnceAndPlayGoesOn()
 // from what the file then holds, as the window does.
 void StoresTest::twoCopiesAddTheirRoundsUp()
 {
-    ui::RecordsStore first(recordsPath());
-    ui::RecordsStore second(recordsPath());
-    ui::RecordsStore idle(recordsPath());
+    store::RecordsStore first(recordsPath());
+    store::RecordsStore second(recordsPath());
+    store::RecordsStore idle(recordsPath());
     game::Records inFirst = first.load();
     game::Records inSecond = second.load();
     const game::Records inIdle = idle.load();
-    const auto play = [](ui::RecordsStore& store, game::Records& records, game::RoundOutcome outcome) {
+    const auto play = [](store::RecordsStore& store, game::Records& records, game::RoundOutcome outcome) {
         game::addRound(records, outcome);
         QVERIFY(store.save(records));
         records = store.kept();
@@ -664,29 +663,29 @@ void StoresTest::twoCopiesAddTheirRoundsUp()
         play(second, inSecond, game::RoundOutcome::Drawn);
     }
     const game::Records both{13, 5, 0, 8, 2, 0, 0, 0};
-    QCOMPARE(ui::RecordsStore(recordsPath()).load(), both);
+    QCOMPARE(store::RecordsStore(recordsPath()).load(), both);
     QCOMPARE(inSecond, both);
 
     // A copy that played nothing but a round left out of the records saves
     // its empty records unchanged: it takes nothing from the others.
     QVERIFY(idle.save(inIdle));
-    QCOMPARE(ui::RecordsStore(recordsPath()).load(), both);
+    QCOMPARE(store::RecordsStore(recordsPath()).load(), both);
 
     // A reset in one copy is respected by the other: it adds only what it
     // played since.
     QVERIFY(second.reset());
     QCOMPARE(second.kept(), game::Records{});
     play(first, inFirst, game::RoundOutcome::ComputerWon);
-    QCOMPARE(ui::RecordsStore(recordsPath()).load(), (game::Records{1, 0, 1, 0, 0, 0, 0, 0}));
+    QCOMPARE(store::RecordsStore(recordsPath()).load(), (game::Records{1, 0, 1, 0, 0, 0, 0, 0}));
 
     // Settings: the last choice wins.
-    ui::SettingsStore firstSettings(settingsPath());
-    ui::SettingsStore secondSettings(settingsPath());
+    store::SettingsStore firstSettings(settingsPath());
+    store::SettingsStore secondSettings(settingsPath());
     for (int n = 1; n <= 6; ++n) {
         const game::Options options{n % 2 ? game::Mark::Cross : game::Mark::Nought,
                                     game::Opponent::Computer, game::MatchRule::FirstTo, n};
         QVERIFY((n % 2 ? firstSettings : secondSettings).save(options));
-        QCOMPARE(ui::SettingsStore(settingsPath()).load(), options);
+        QCOMPARE(store::SettingsStore(settingsPath()).load(), options);
     }
     QVERIFY(setAside(recordsPath()).isEmpty() && setAside(settingsPath()).isEmpty());
     QCOMPARE(first.take() + second.take() + firstSettings.take() + secondSettings.take(), QStringList());
@@ -696,9 +695,9 @@ void StoresTest::twoCopiesAddTheirRoundsUp()
 // shows the rounds of every copy.
 void StoresTest::twoWindowsShowTheRoundsOfBoth()
 {
-    ui::SettingsStore settings(settingsPath());
-    ui::RecordsStore firstRecords(recordsPath());
-    ui::RecordsStore secondRecords(recordsPath());
+    store::SettingsStore settings(settingsPath());
+    store::RecordsStore firstRecords(recordsPath());
+    store::RecordsStore secondRecords(recordsPath());
     ScriptedRandom firstRandom;
     ScriptedRandom secondRandom;
     MessageAnswerer answerer;
@@ -712,7 +711,7 @@ void StoresTest::twoWindowsShowTheRoundsOfBoth()
     QCOMPARE(second.game().records(), (game::Records{2, 2, 0, 0, 2, 2, 0, 0}));
     winARound(first, firstRandom);
     QCOMPARE(first.game().records(), (game::Records{3, 3, 0, 0, 3, 3, 0, 0}));
-    QCOMPARE(ui::RecordsStore(recordsPath()).load(), first.game().records());
+    QCOMPARE(store::RecordsStore(recordsPath()).load(), first.game().records());
 }
 
 // The player resets the records in one window after the other window added
@@ -720,9 +719,9 @@ void StoresTest::twoWindowsShowTheRoundsOfBoth()
 // since.
 void StoresTest::aResetInOneWindowEmptiesTheRecordsOfBoth()
 {
-    ui::SettingsStore settings(settingsPath());
-    ui::RecordsStore firstRecords(recordsPath());
-    ui::RecordsStore secondRecords(recordsPath());
+    store::SettingsStore settings(settingsPath());
+    store::RecordsStore firstRecords(recordsPath());
+    store::RecordsStore secondRecords(recordsPath());
     ScriptedRandom firstRandom;
     ScriptedRandom secondRandom;
     MainWindow first(firstRandom, &settings, &firstRecords);
@@ -733,7 +732,7 @@ void StoresTest::aResetInOneWindowEmptiesTheRecordsOfBoth()
         MessageAnswerer answerer;
         winARound(first, firstRandom);
     }
-    QCOMPARE(ui::RecordsStore(recordsPath()).load().playerWins, 1);
+    QCOMPARE(store::RecordsStore(recordsPath()).load().playerWins, 1);
 
     whenModalOpens([](QWidget& box) {
         whenModalOpens([](QWidget& question) {
@@ -742,12 +741,12 @@ void StoresTest::aResetInOneWindowEmptiesTheRecordsOfBoth()
         QTest::mouseClick(buttonCaptioned(box, "Сбросить"), Qt::LeftButton);
     });
     second.findChild<QAction*>("records")->trigger();
-    QCOMPARE(ui::RecordsStore(recordsPath()).load(), game::Records{});
+    QCOMPARE(store::RecordsStore(recordsPath()).load(), game::Records{});
     QCOMPARE(second.game().records(), game::Records{});
 
     MessageAnswerer answerer;
     winARound(first, firstRandom);
-    QCOMPARE(ui::RecordsStore(recordsPath()).load(), (game::Records{1, 1, 0, 0, 1, 1, 0, 0}));
+    QCOMPARE(store::RecordsStore(recordsPath()).load(), (game::Records{1, 1, 0, 0, 1, 1, 0, 0}));
     QCOMPARE(first.game().records(), (game::Records{1, 1, 0, 0, 1, 1, 0, 0}));
     QCOMPARE(firstRecords.take() + secondRecords.take(), QStringList());
 }
