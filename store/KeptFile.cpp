@@ -207,7 +207,7 @@ void KeptFile::refuse(const QString& problem)
     problems_ << problem;
 }
 
-std::unique_ptr<QLockFile> KeptFile::lock(QString* why, bool makeFolder) const
+std::unique_ptr<QLockFile> KeptFile::lock(QString* why, bool makeFolder, bool* busy) const
 {
     if (makeFolder && !QDir().mkpath(QFileInfo(path_).absolutePath())) {
         *why = writeFailure(path_, QFileDevice::OpenError);
@@ -228,6 +228,8 @@ std::unique_ptr<QLockFile> KeptFile::lock(QString* why, bool makeFolder) const
     switch (lock->error()) {
     case QLockFile::LockFailedError:
         *why = StoredFileWords::tr("another copy of the game kept it locked");
+        if (busy)
+            *busy = true;
         break;
     case QLockFile::PermissionError:
         *why = StoredFileWords::tr("there is no permission to write in the folder «%1»").arg(native(folder));
@@ -256,6 +258,13 @@ bool KeptFile::write(const QByteArray& bytes, bool accepted)
     if (!written)
         return writeFailed(writeFailure(path_, file.error()));
     return true;
+}
+
+bool KeptFile::lockBusy()
+{
+    if (!std::exchange(lockBusyReported_, true))
+        problems_ << words_().busy.arg(native(path_));
+    return false;
 }
 
 bool KeptFile::writeFailed(const QString& why)

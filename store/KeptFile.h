@@ -62,6 +62,7 @@ struct FileWords {
     QString setAsideLoading;  // %1 here: where it was set aside
     QString setAsideSaving;   // likewise
     QString writeFailed;     // %2: why
+    QString busy;            // another copy held the lock: saved later
 };
 
 class KeptFile {
@@ -117,7 +118,10 @@ public:
         if (keepOff_)
             return false;
         QString why;
-        const auto held = lock(&why, true);
+        bool busy = false;
+        const auto held = lock(&why, true, &busy);
+        if (busy)
+            return lockBusy();
         if (!held)
             return writeFailed(why);
         const auto examined = examine(When::Saving, parse);
@@ -136,8 +140,8 @@ public:
     // folder first when asked to. Gives up after a few seconds, or at once
     // when the lock cannot be made or something other than a small regular
     // file stands where the lock or Qt's own ".rmlock" would be; then
-    // returns nothing and says why.
-    std::unique_ptr<QLockFile> lock(QString* why, bool makeFolder = false) const;
+    // returns nothing and says why, and whether another copy held it.
+    std::unique_ptr<QLockFile> lock(QString* why, bool makeFolder = false, bool* busy = nullptr) const;
 
     // Problems to tell the player about, as sentences.
     QStringList take() { return std::exchange(problems_, {}); }
@@ -145,6 +149,8 @@ public:
 private:
     bool write(const QByteArray& bytes, bool accepted);
     bool writeFailed(const QString& why);
+    // Reports, once a run, that another copy held the lock; returns false.
+    bool lockBusy();
     Found readWithin(When when, QByteArray* bytes);
     Found judge(Verdict verdict, const QString& why, When when);
     Found damaged(const QString& why, When when);
@@ -156,6 +162,7 @@ private:
     QStringList problems_;
     bool keepOff_ = false;  // the file is left as it is: never written
     bool writeFailureReported_ = false;
+    bool lockBusyReported_ = false;
 };
 
 }  // namespace store

@@ -115,6 +115,8 @@ FileWords recordsWords()
         RecordsStore::tr("It has been kept as «%1»; the records of this game take its place."),
         RecordsStore::tr("The records could not be saved to «%1»: %2. The game goes on, "
                          "but the records are not kept."),
+        RecordsStore::tr("The records could not be saved to «%1» just now: another copy of the game "
+                         "kept the file locked. The game goes on; its rounds are added at the next save."),
     };
 }
 

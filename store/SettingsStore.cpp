@@ -241,6 +241,8 @@ FileWords settingsWords()
         SettingsStore::tr("It has been kept as «%1»; the settings chosen take its place."),
         SettingsStore::tr("The settings could not be saved to «%1»: %2. The game goes on, but "
                           "the settings are not kept."),
+        SettingsStore::tr("The settings could not be saved to «%1» just now: another copy of the game "
+                          "kept the file locked. The game goes on; they are saved at the next change."),
     };
 }
 

@@ -259,6 +259,10 @@ More: man 6 veltiro
         <source>The records could not be saved to «%1»: %2. The game goes on, but the records are not kept.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The records could not be saved to «%1» just now: another copy of the game kept the file locked. The game goes on; its rounds are added at the next save.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -312,6 +316,10 @@ More: man 6 veltiro
     </message>
     <message>
         <source>The settings could not be saved to «%1»: %2. The game goes on, but the settings are not kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to «%1» just now: another copy of the game kept the file locked. The game goes on; they are saved at the next change.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

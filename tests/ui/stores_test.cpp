@@ -17,6 +17,7 @@
 #include <QJsonObject>
 #include <QMessageBox>
 #include <QLabel>
+#include <QLockFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
@@ -280,6 +281,7 @@ private slots:
     void settingsKeepEveryOtherByte();
     void recordsNeverGrowPastWhatTheGameReads();
     void theRecordsBoxShowsWhatTheFileHolds();
+    void aLockHeldLongIsToldAndTheNextSaveAddsAll();
     void theWindowTellsOfADamagedFileOnceItIsShown();
     void anUnwritableFolderIsReportedOnceAndPlayGoesOn();
     void twoCopiesAddTheirRoundsUp();
@@ -988,6 +990,31 @@ void StoresTest::theRecordsBoxShowsWhatTheFileHolds()
     const game::Records both{1, 1, 0, 0, 1, 1, 0, 0};
     QCOMPARE(second.game().records(), both);
     QCOMPARE(shown, Wording::records(both));
+}
+
+// Another copy holds the lock past the game's patience (a few seconds): the
+// save gives up and says so once, truly, and the next save adds everything.
+void StoresTest::aLockHeldLongIsToldAndTheNextSaveAddsAll()
+{
+    write(recordsPath(), GoodRecords);
+    store::RecordsStore store(recordsPath());
+    game::Records records = store.load();
+    {
+        QLockFile other(recordsPath() + ".lock");
+        QVERIFY(other.tryLock(0));
+        game::addRound(records, game::RoundOutcome::Drawn);
+        QVERIFY(!store.save(records));
+    }
+    QCOMPARE(store.take(),
+             QStringList{QString("Не удалось сохранить рекорды в «%1» сейчас: файл заблокирован другой "
+                                 "копией игры. Игра продолжается; её раунды будут добавлены при следующем "
+                                 "сохранении.")
+                             .arg(native(recordsPath()))});
+    game::addRound(records, game::RoundOutcome::PlayerWon);
+    QVERIFY(store.save(records));
+    QCOMPARE(store::RecordsStore(recordsPath()).load(), records);
+    QCOMPARE(records.roundsPlayed, GoodRecordsRead.roundsPlayed + 2);
+    QCOMPARE(store.take(), QStringList());
 }
 
 void StoresTest::theWindowTellsOfADamagedFileOnceItIsShown()
