@@ -2,9 +2,9 @@
 // trusting what stands in its place: only a regular file (or a link to one)
 // is ever opened, so a pipe cannot block the game, and never more than the
 // format's limit of it is read. A format plugs in as a parser of the bytes;
-// the file is set aside only when the parser finds it damaged, and written
-// whole, through a lock that copies of the game take in turn, only with
-// bytes its parser accepts.
+// the file is set aside only when it is damaged (empty, past the limit, or
+// so judged by the parser), and written whole, under a lock that copies of
+// the game take in turn, only with bytes its parser reads back as meant.
 #pragma once
 
 #include <QByteArray>
@@ -54,15 +54,15 @@ public:
 // What a store says about its file. Each sentence is whole and holds the
 // file's path as %1.
 struct FileWords {
-    QString notAFile;        // %2: what stands there
-    QString unreadable;      // %2: why
+    QString notAFile;         // %2: what stands there
+    QString unreadable;       // %2: why
     QString newer;
-    QString damaged;         // followed by why and one of the three below
+    QString damaged;          // followed by why and one of the three below
     QString notSetAside;
     QString setAsideLoading;  // %1 here: where it was set aside
     QString setAsideSaving;   // likewise
-    QString writeFailed;     // %2: why
-    QString busy;            // another copy held the lock: saved later
+    QString writeFailed;      // %2: why
+    QString busy;             // another copy held the lock: saved later
 };
 
 class KeptFile {
