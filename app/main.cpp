@@ -89,8 +89,8 @@ int main(int argc, char* argv[])
 
     ui::setUpApplication(app);
     ui::installTranslations(language);
-    ui::SettingsStore settings(ui::SettingsStore::standardPath());
-    ui::RecordsStore records(ui::RecordsStore::standardPath());
+    store::SettingsStore settings(store::SettingsStore::standardPath());
+    store::RecordsStore records(store::RecordsStore::standardPath());
     game::ClockRandom random;
     return waylandExit.status(ui::play(random, settings, records));
 }

@@ -1,5 +1,7 @@
-// libFuzzer target: any bytes as the settings file. Options read from it
-// survive a write and a read unchanged, with the file's other keys; bytes
+// libFuzzer target: any bytes as the settings file, with what an input puts
+// where the lock is. Options read from it survive a write and a read
+// unchanged, with the file's other keys, or stay as they were when the lock
+// or a line that cannot be kept refuses the write; bytes
 // refused give the defaults and stay whole, where they were or set aside,
 // and a file left where it was is never written.
 #include "FuzzFiles.h"
@@ -39,10 +41,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const fuzzing::InputFolder folder;
     const QString path = folder.filePath("veltiro.conf");
-    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const fuzzing::Input input = fuzzing::split(data, size);
+    const QByteArray& bytes = input.bytes;
     fuzzing::write(path, bytes);
+    fuzzing::placeAtLock(input.atLock, path);
 
-    ui::SettingsStore store(path);
+    store::SettingsStore store(path);
     const game::Options loaded = store.load();
     const QStringList told = store.take();
     const game::Options later{game::Mark::Cross, game::Opponent::PerfectComputer,
@@ -56,13 +60,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const QString copy = folder.filePath("copy.conf");
         fuzzing::write(copy, bytes);
         const QVariantMap others = otherKeys(copy);
-        check(store.save(loaded), "options read could not be written back");
-        ui::SettingsStore again(path);
+        // Written back, every other byte kept, or, past what stands at the
+        // lock or where a line cannot be kept, not at all.
+        if (!store.save(loaded)) {
+            fuzzing::checkNotSaved(store, path, bytes);
+            return 0;
+        }
+        check(contents(path).size() <= bytes.size() + 128, "more written than the game's own lines");
+        store::SettingsStore again(path);
         check(again.load() == loaded, "options changed on their way through the file");
         check(again.take().isEmpty(), "options written were refused");
         check(otherKeys(path) == others, "the file's other keys were not kept");
         return 0;
     }
-    fuzzing::checkRefused(store, folder, path, bytes, told, loaded, later);
+    fuzzing::checkRefused(store, folder, path, bytes, told, loaded, later, input.atLock);
     return 0;
 }

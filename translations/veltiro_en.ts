@@ -259,6 +259,10 @@ More: man 6 veltiro
         <source>The records could not be saved to «%1»: %2. The game goes on, but the records are not kept.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The records could not be saved to «%1» just now: another copy of the game kept the file locked. The game goes on; its rounds are added at the next save.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -312,6 +316,10 @@ More: man 6 veltiro
     </message>
     <message>
         <source>The settings could not be saved to «%1»: %2. The game goes on, but the settings are not kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to «%1» just now: another copy of the game kept the file locked. The game goes on; they are saved at the next change.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -414,6 +422,22 @@ More: man 6 veltiro
     </message>
     <message>
         <source>The format «%1» is unknown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a file far larger than a lock file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no permission to open the folder «%1»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file would grow larger than %1 KiB, more than the game reads back, so it stays as it was</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file holds lines the game cannot keep unchanged, so it stays as it was</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -273,6 +273,10 @@ More: man 6 veltiro
         <source>The records could not be saved to «%1»: %2. The game goes on, but the records are not kept.</source>
         <translation>Не удалось сохранить рекорды в «%1»: %2. Игра продолжается, но рекорды не будут сохраняться.</translation>
     </message>
+    <message>
+        <source>The records could not be saved to «%1» just now: another copy of the game kept the file locked. The game goes on; its rounds are added at the next save.</source>
+        <translation>Не удалось сохранить рекорды в «%1» сейчас: файл заблокирован другой копией игры. Игра продолжается; её раунды будут добавлены при следующем сохранении.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -327,6 +331,10 @@ More: man 6 veltiro
     <message>
         <source>The settings could not be saved to «%1»: %2. The game goes on, but the settings are not kept.</source>
         <translation>Не удалось сохранить настройки в «%1»: %2. Игра продолжается, но настройки не будут сохраняться.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to «%1» just now: another copy of the game kept the file locked. The game goes on; they are saved at the next change.</source>
+        <translation>Не удалось сохранить настройки в «%1» сейчас: файл заблокирован другой копией игры. Игра продолжается; они будут сохранены при следующем изменении.</translation>
     </message>
 </context>
 <context>
@@ -429,6 +437,22 @@ More: man 6 veltiro
     <message>
         <source>The format «%1» is unknown.</source>
         <translation>Формат «%1» неизвестен.</translation>
+    </message>
+    <message>
+        <source>a file far larger than a lock file</source>
+        <translation>файл, намного больше файла блокировки</translation>
+    </message>
+    <message>
+        <source>there is no permission to open the folder «%1»</source>
+        <translation>нет прав на открытие папки «%1»</translation>
+    </message>
+    <message>
+        <source>the file would grow larger than %1 KiB, more than the game reads back, so it stays as it was</source>
+        <translation>файл вырос бы больше %1 КиБ — больше, чем игра может прочитать, поэтому он остаётся как был</translation>
+    </message>
+    <message>
+        <source>the file holds lines the game cannot keep unchanged, so it stays as it was</source>
+        <translation>в файле есть строки, которые игра не может сохранить неизменными, поэтому он остаётся как был</translation>
     </message>
 </context>
 <context>

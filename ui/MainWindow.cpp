@@ -29,8 +29,8 @@ constexpr QRect ScoreGeometry{8, 296, 273, 25};
 
 }  // namespace
 
-MainWindow::MainWindow(game::RandomSource& random, ui::SettingsStore* settings,
-                       ui::RecordsStore* records, QWidget* parent)
+MainWindow::MainWindow(game::RandomSource& random, store::SettingsStore* settings,
+                       store::RecordsStore* records, QWidget* parent)
     : QMainWindow(parent), stores_(*this, settings, records), game_(*this, random)
 {
     ui::installAccessibleInterfaces();  // before the widgets are made
@@ -155,6 +155,11 @@ void MainWindow::updateCommands()
 
 void MainWindow::showRecords()
 {
+    // What the file holds now, the rounds other copies played included.
+    if (const auto fresh = stores_.refreshRecords(game_.records())) {
+        game_.setRecords(*fresh);
+        stores_.tellProblems();
+    }
     const QString reset = tr("Reset");
     const int chosen = messages::choose(this, Wording::records(game_.records()),
                                         {Captions::ok(), reset}, 0, 0, Captions::records());

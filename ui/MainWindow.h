@@ -21,10 +21,10 @@ class QLabel;
 class RevealDelay;
 class SquareLabel;
 
-namespace ui {
+namespace store {
 class SettingsStore;
 class RecordsStore;
-}  // namespace ui
+}  // namespace store
 
 class MainWindow final : public QMainWindow, private game::GameView {
     Q_OBJECT
@@ -32,8 +32,8 @@ class MainWindow final : public QMainWindow, private game::GameView {
 public:
     // Settings and records are read from and kept in the stores given; with
     // none, nothing is kept.
-    explicit MainWindow(game::RandomSource& random, ui::SettingsStore* settings = nullptr,
-                        ui::RecordsStore* records = nullptr, QWidget* parent = nullptr);
+    explicit MainWindow(game::RandomSource& random, store::SettingsStore* settings = nullptr,
+                        store::RecordsStore* records = nullptr, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The dialog that "Настройки" opens.

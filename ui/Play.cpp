@@ -9,7 +9,7 @@
 
 namespace ui {
 
-int play(game::RandomSource& random, SettingsStore& settings, RecordsStore& records)
+int play(game::RandomSource& random, store::SettingsStore& settings, store::RecordsStore& records)
 {
     // From here on a logout or Ctrl+C closes the windows, as the player would.
     const SessionEnd sessionEnd;

@@ -7,13 +7,15 @@ namespace game {
 class RandomSource;
 }  // namespace game
 
-namespace ui {
-
+namespace store {
 class SettingsStore;
 class RecordsStore;
+}  // namespace store
+
+namespace ui {
 
 // Returns the event loop's exit status. The application must exist and be
 // set up (setUpApplication).
-int play(game::RandomSource& random, SettingsStore& settings, RecordsStore& records);
+int play(game::RandomSource& random, store::SettingsStore& settings, store::RecordsStore& records);
 
 }  // namespace ui

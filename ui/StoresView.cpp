@@ -5,7 +5,7 @@
 
 #include <QStringList>
 
-StoresView::StoresView(QWidget& parent, ui::SettingsStore* settings, ui::RecordsStore* records)
+StoresView::StoresView(QWidget& parent, store::SettingsStore* settings, store::RecordsStore* records)
     : parent_(parent), settings_(settings), records_(records)
 {
 }
@@ -35,6 +35,13 @@ std::optional<game::Records> StoresView::keepRecords(const game::Records& played
     if (!records_ || !records_->save(played))
         return std::nullopt;
     return records_->kept();
+}
+
+std::optional<game::Records> StoresView::refreshRecords(const game::Records& played)
+{
+    if (!records_)
+        return std::nullopt;
+    return records_->refresh(played);
 }
 
 std::optional<game::Records> StoresView::resetRecords()

@@ -11,15 +11,15 @@
 
 class QWidget;
 
-namespace ui {
+namespace store {
 class SettingsStore;
 class RecordsStore;
-}  // namespace ui
+}  // namespace store
 
 class StoresView {
 public:
     // Messages open over `parent`.
-    StoresView(QWidget& parent, ui::SettingsStore* settings, ui::RecordsStore* records);
+    StoresView(QWidget& parent, store::SettingsStore* settings, store::RecordsStore* records);
 
     std::optional<game::Options> loadOptions();
     std::optional<game::Records> loadRecords();
@@ -27,6 +27,10 @@ public:
     // Keeps the records played; returns those to carry on from (the file's,
     // other copies' rounds included), none when nothing was written.
     std::optional<game::Records> keepRecords(const game::Records& played);
+    // The records the file holds now, other copies' rounds included, with
+    // what `played` adds beyond them; nothing is written. None without a
+    // records store.
+    std::optional<game::Records> refreshRecords(const game::Records& played);
     // Keeps no records, whatever other copies added meanwhile; returns those
     // to carry on from: none left, or the file's as it was if it could not
     // be written. None without a records store.
@@ -36,6 +40,6 @@ public:
 
 private:
     QWidget& parent_;
-    ui::SettingsStore* settings_;
-    ui::RecordsStore* records_;
+    store::SettingsStore* settings_;
+    store::RecordsStore* records_;
 };

@@ -98,16 +98,6 @@ QString Wording::optionsProblem(game::OptionsProblem problem)
     return {};
 }
 
-QString Wording::recordsProblem(game::RecordsProblem problem)
-{
-    switch (problem) {
-    case game::RecordsProblem::None: return {};
-    case game::RecordsProblem::Negative: return tr("The records hold negative numbers.");
-    case game::RecordsProblem::Inconsistent: return tr("The numbers in the records do not add up.");
-    }
-    return {};
-}
-
 QString Wording::markName(game::Mark mark)
 {
     switch (mark) {

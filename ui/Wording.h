@@ -32,8 +32,6 @@ public:
     static QString roundsProblem(game::RoundsProblem problem);
     // Why stored options cannot be played.
     static QString optionsProblem(game::OptionsProblem problem);
-    // Why stored records cannot be true.
-    static QString recordsProblem(game::RecordsProblem problem);
 
     // What a screen reader says (ui/Announcer.h), kept short: a listener
     // hears one thing after another, and a key press cuts speech short.

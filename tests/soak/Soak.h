@@ -193,8 +193,8 @@ private:
     SeededRandom random_;
     QString settingsPath_;
     QString recordsPath_;
-    ui::SettingsStore settings_;
-    ui::RecordsStore records_;
+    store::SettingsStore settings_;
+    store::RecordsStore records_;
     MainWindow* mainWindow_ = nullptr;
     QTimer* timer_ = nullptr;
 

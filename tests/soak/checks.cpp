@@ -236,7 +236,7 @@ void Soak::checkSettled()
     if (expectedBox_ != Box::None)
         fail(std::string("the ") + boxName(expectedBox_) + " message never opened");
     if (std::exchange(settingsChanged_, false)) {
-        ui::SettingsStore kept(settingsPath_);
+        store::SettingsStore kept(settingsPath_);
         if (kept.load() != tally_.options || !kept.take().isEmpty())
             fail("the settings file does not hold the options accepted");
     }
@@ -246,7 +246,7 @@ void Soak::checkSettled()
 
 void Soak::checkRecordsFile()
 {
-    ui::RecordsStore kept(recordsPath_);
+    store::RecordsStore kept(recordsPath_);
     const game::Records read = kept.load();
     if (!kept.take().isEmpty() || read != tally_.records)
         fail("the records file does not hold the records played");

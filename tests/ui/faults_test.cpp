@@ -307,8 +307,8 @@ void FaultsTest::endingWithAWindowOpenIsClean()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString settingsPath = folder.filePath("veltiro.conf");
-    ui::SettingsStore settings(settingsPath);
-    ui::RecordsStore records(folder.filePath("records.json"));
+    store::SettingsStore settings(settingsPath);
+    store::RecordsStore records(folder.filePath("records.json"));
     QVERIFY(records.save({3, 1, 1, 1, 1, 1, 0, 0}));
     if (open.oneRoundMatches)
         QVERIFY(settings.save({game::Mark::Nought, game::Opponent::Computer, game::MatchRule::FirstTo, 1}));
@@ -335,7 +335,7 @@ void FaultsTest::endingWithAWindowOpenIsClean()
     QVERIFY2(!script.hung(), "the game did not end");
     QCOMPARE(status, 0);
     // What the player decided is kept, and nothing else.
-    ui::RecordsStore kept(folder.filePath("records.json"));
+    store::RecordsStore kept(folder.filePath("records.json"));
     QCOMPARE(kept.load(), open.kept);
     QVERIFY(kept.take().isEmpty());
     QFile settingsFile(settingsPath);
@@ -364,8 +364,8 @@ void FaultsTest::unwritableFolderIsToldOnceAndPlayGoesOn()
         QFile blocker(configFolder);
         QVERIFY(blocker.open(QIODevice::WriteOnly));
     }
-    ui::SettingsStore settings(configFolder + "/veltiro.conf");
-    ui::RecordsStore records(configFolder + "/records.json");
+    store::SettingsStore settings(configFolder + "/veltiro.conf");
+    store::RecordsStore records(configFolder + "/records.json");
     // On a full disk the files kept before must survive the failed writes.
     const game::Options optionsKept{game::Mark::Nought, game::Opponent::Computer,
                                     game::MatchRule::Lead, 4};

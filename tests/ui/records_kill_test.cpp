@@ -39,7 +39,7 @@ game::Records nth(int n)
 [[noreturn]] void writeUntilKilled(const QString& path, int from, int ready)
 {
     prctl(PR_SET_PDEATHSIG, SIGKILL);  // never outlives the test
-    ui::RecordsStore store(path);
+    store::RecordsStore store(path);
     if (store.load() != nth(from - 1))
         _exit(4);
     for (int n = from; n < from + 1'000'000; ++n) {
@@ -59,7 +59,7 @@ TEST(RecordsWriterKilled, LeavesTheRecordsBeforeOrAfterNeverADamagedFile)
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString path = folder.filePath("records.json");
-    ASSERT_TRUE(ui::RecordsStore(path).save(nth(0)));
+    ASSERT_TRUE(store::RecordsStore(path).save(nth(0)));
 
     std::mt19937 random(20240601);  // repeatable kill points
     std::uniform_int_distribution<int> delay(0, MaxDelayMicroseconds);
@@ -87,7 +87,7 @@ TEST(RecordsWriterKilled, LeavesTheRecordsBeforeOrAfterNeverADamagedFile)
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
             << "the writer ended by itself, status " << status;
 
-        ui::RecordsStore reader(path);
+        store::RecordsStore reader(path);
         const game::Records read = reader.load();
         const QStringList problems = reader.take();
         ASSERT_TRUE(problems.isEmpty())
@@ -119,7 +119,7 @@ TEST(TwoWritersAtOnce, AddTheirRoundsUp)
         ASSERT_GE(writers[w], 0);
         if (writers[w] == 0) {
             prctl(PR_SET_PDEATHSIG, SIGKILL);
-            ui::RecordsStore store(path);
+            store::RecordsStore store(path);
             game::Records records = store.load();
             for (int n = 0; n < Rounds; ++n) {
                 game::addRound(records, w == 0 ? game::Outcome::PlayerWon
@@ -136,7 +136,7 @@ TEST(TwoWritersAtOnce, AddTheirRoundsUp)
         ASSERT_EQ(waitpid(writer, &status, 0), writer);
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
     }
-    ui::RecordsStore reader(path);
+    store::RecordsStore reader(path);
     const game::Records read = reader.load();
     EXPECT_TRUE(reader.take().isEmpty());
     EXPECT_EQ(read.roundsPlayed, 2 * Rounds);

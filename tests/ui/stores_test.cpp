@@ -7,21 +7,31 @@
 #include "Modal.h"
 #include "ScriptedRandom.h"
 #include "Stores.h"
+#include "Wording.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMessageBox>
 #include <QLabel>
+#include <QLockFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 
 #include <climits>
+#include <functional>
 #include <memory>
 
 #include <csignal>
 
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -118,6 +128,9 @@ void prepare(const QString& kind, const QString& path, const QByteArray& content
         QVERIFY(QDir().mkpath(path));
     } else if (kind == "link to nothing") {
         QVERIFY(QFile::link(QFileInfo(path).dir().filePath("nowhere/file"), path));
+    } else if (kind == "closed folder") {
+        write(path, contents);
+        QVERIFY(QFile::setPermissions(QFileInfo(path).absolutePath(), {}));
     } else if (kind == "huge") {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(30LL * 1024 * 1024 * 1024));
@@ -142,7 +155,7 @@ void checkKeptFile(const QString& path, Next next)
     QFETCH(bool, written);
     prepare(kind, path, contents);
     const QString before = describe(path);
-    const bool unreadable = kind == "unreadable";
+    const bool unreadable = kind == "unreadable" || kind == "closed folder";
 
     Store store(path);
     Value loaded;
@@ -198,6 +211,39 @@ void winARound(MainWindow& window, ScriptedRandom& random)
     window.findChild<QAction*>("newMatch")->trigger();
 }
 
+// Runs `body` in a child process, which exits with its result, and gives it
+// ten seconds: a child blocked on what stands at a path fails the test
+// instead of hanging it. Returns the child's exit status, or -1 when it had
+// to be killed.
+int inChild(const std::function<int()>& body)
+{
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(body());
+    int status = -1;
+    for (int tries = 0; tries < 100 && waitpid(child, &status, WNOHANG) == 0; ++tries)
+        QThread::msleep(100);
+    if (waitpid(child, &status, WNOHANG) == 0) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        return -1;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The prefix of a message that a kept file could not be saved.
+QString notSaved(bool settings, const QString& path)
+{
+    return QString(settings ? "Не удалось сохранить настройки в «%1»: " : "Не удалось сохранить рекорды в «%1»: ")
+        .arg(native(path));
+}
+
+QString notSavedEnd(bool settings)
+{
+    return settings ? ". Игра продолжается, но настройки не будут сохраняться."
+                    : ". Игра продолжается, но рекорды не будут сохраняться.";
+}
+
 const QByteArray GoodRecords = R"({"format": 1, "roundsPlayed": 3, "playerWins": 1,
     "computerWins": 1, "draws": 1, "longestRun": 1, "currentRun": 0,
     "matchesWon": 0, "matchesLost": 0})";
@@ -212,6 +258,7 @@ class StoresTest : public QObject {
 private slots:
     void initTestCase();
     void init();
+    void cleanup();
 
     void standardPlacesAreNamedInPlainAscii();
     void theStandardPlaceIsNamedWithoutOpeningIt();
@@ -225,6 +272,16 @@ private slots:
     void keptSettingsFiles_data();
     void keptSettingsFiles();
     void aPipeInPlaceOfTheLockIsToldAndNeverWaitedOn();
+    void whatStandsAtALockIsNeverWaitedOn_data();
+    void whatStandsAtALockIsNeverWaitedOn();
+    void aFailedWriteKeepsTheFileAsItWas_data();
+    void aFailedWriteKeepsTheFileAsItWas();
+    void aFullDiskKeepsTheFileAsItWas();
+    void settingsKeepEveryOtherByte_data();
+    void settingsKeepEveryOtherByte();
+    void recordsNeverGrowPastWhatTheGameReads();
+    void theRecordsBoxShowsWhatTheFileHolds();
+    void aLockHeldLongIsToldAndTheNextSaveAddsAll();
     void theWindowTellsOfADamagedFileOnceItIsShown();
     void anUnwritableFolderIsReportedOnceAndPlayGoesOn();
     void twoCopiesAddTheirRoundsUp();
@@ -259,10 +316,17 @@ void StoresTest::init()
                                           QFileDevice::ExeOther);
 }
 
+void StoresTest::cleanup()
+{
+    // A row may have closed a folder.
+    for (const QString& folder : {dir_->filePath("config"), dir_->filePath("data")})
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
 void StoresTest::standardPlacesAreNamedInPlainAscii()
 {
-    const QString settings = ui::SettingsStore::standardPath();
-    const QString records = ui::RecordsStore::standardPath();
+    const QString settings = store::SettingsStore::standardPath();
+    const QString records = store::RecordsStore::standardPath();
     QVERIFY2(settings.endsWith("/veltiro/veltiro.conf"), qPrintable(settings));
     QCOMPARE(settings, QSettings().fileName());  // where QSettings itself would keep them
     QVERIFY2(records.endsWith("/veltiro/veltiro/records.json"), qPrintable(records));
@@ -285,7 +349,7 @@ void StoresTest::theStandardPlaceIsNamedWithoutOpeningIt()
     QVERIFY(child >= 0);
     if (child == 0) {
         setenv("HOME", QFile::encodeName(home).constData(), 1);
-        _exit(ui::SettingsStore::standardPath() == expected ? 0 : 3);
+        _exit(store::SettingsStore::standardPath() == expected ? 0 : 3);
     }
     int status = -1;
     for (int tries = 0; tries < 50 && waitpid(child, &status, WNOHANG) == 0; ++tries)
@@ -305,16 +369,16 @@ void StoresTest::settingsAndRecordsSurviveARestart()
                                game::MatchRule::Lead, 3};
     game::Records played;
     {
-        ui::SettingsStore settings(settingsPath());
-        ui::RecordsStore records(recordsPath());
+        store::SettingsStore settings(settingsPath());
+        store::RecordsStore records(recordsPath());
         ScriptedRandom random;
         MainWindow mainWindow(random, &settings, &records);
         QVERIFY(settings.save(chosen));
         played = {4, 2, 1, 1, 2, 0, 1, 0};
         QVERIFY(records.save(played));
     }
-    ui::SettingsStore settings(settingsPath());
-    ui::RecordsStore records(recordsPath());
+    store::SettingsStore settings(settingsPath());
+    store::RecordsStore records(recordsPath());
     ScriptedRandom random;
     MainWindow mainWindow(random, &settings, &records);
     QCOMPARE(mainWindow.game().options(), chosen);
@@ -366,7 +430,7 @@ void StoresTest::damagedSettingsAreSetAsideAndToldOnce()
     QFETCH(QByteArray, contents);
     QFETCH(QString, reason);
     write(settingsPath(), contents);
-    ui::SettingsStore store(settingsPath());
+    store::SettingsStore store(settingsPath());
 
     QCOMPARE(store.load(), game::Options{});
 
@@ -384,7 +448,7 @@ void StoresTest::damagedSettingsAreSetAsideAndToldOnce()
     const game::Options chosen{game::Mark::Cross, game::Opponent::Computer, game::MatchRule::FirstTo, 2};
     QVERIFY(store.save(chosen));
     QCOMPARE(store.take(), QStringList());
-    ui::SettingsStore again(settingsPath());
+    store::SettingsStore again(settingsPath());
     QCOMPARE(again.load(), chosen);
     QCOMPARE(again.take(), QStringList());
     QCOMPARE(setAside(settingsPath()).size(), 1);
@@ -431,7 +495,7 @@ void StoresTest::damagedRecordsAreSetAsideAndToldOnce()
     QFETCH(QByteArray, contents);
     QFETCH(QString, reason);
     write(recordsPath(), contents);
-    ui::RecordsStore store(recordsPath());
+    store::RecordsStore store(recordsPath());
 
     QCOMPARE(store.load(), game::Records{});
 
@@ -444,7 +508,7 @@ void StoresTest::damagedRecordsAreSetAsideAndToldOnce()
                                  "начаты заново.")
                              .arg(native(recordsPath()), reason, native(asidePath))});
     QVERIFY(store.save(game::Records{1, 1, 0, 0, 1, 1, 0, 0}));
-    QCOMPARE(ui::RecordsStore(recordsPath()).load(), (game::Records{1, 1, 0, 0, 1, 1, 0, 0}));
+    QCOMPARE(store::RecordsStore(recordsPath()).load(), (game::Records{1, 1, 0, 0, 1, 1, 0, 0}));
 }
 
 // Files that are not damaged, or not files at all: what stays where, what
@@ -494,6 +558,10 @@ void StoresTest::keptRecordsFiles_data()
         << "link to nothing" << QByteArray() << game::Records{}
         << QString(notAFile).replace("%4", "ссылка на несуществующий «%3/nowhere/file»") << false
         << false;
+    QTest::newRow("closed folder")
+        << "closed folder" << GoodRecords << game::Records{}
+        << "Файл рекордов «%1» не удаётся прочитать: нет прав на открытие папки «%3». " + leftAlone
+        << false << false;
     QTest::newRow("huge") << "huge" << QByteArray() << game::Records{}
                           << "Файл рекордов «%1» повреждён. Файл больше 64 КиБ — игра никогда не "
                              "пишет так много. Он сохранён как «%2»; рекорды начаты заново."
@@ -503,7 +571,7 @@ void StoresTest::keptRecordsFiles_data()
 void StoresTest::keptRecordsFiles()
 {
     // A round later the records are saved again.
-    checkKeptFile<ui::RecordsStore, game::Records>(recordsPath(), [](game::Records records) {
+    checkKeptFile<store::RecordsStore, game::Records>(recordsPath(), [](game::Records records) {
         game::addRound(records, game::Outcome::PlayerWon);
         return records;
     });
@@ -514,8 +582,7 @@ void StoresTest::keptRecordsFiles()
     QFETCH(QByteArray, contents);
     QFETCH(bool, written);
     if (written && kind == "file" && contents.contains("future"))
-        QVERIFY2(read(path).contains("\"future\": {\n        \"kept\": [\n            1,\n            2\n"),
-                 read(path).constData());
+        QVERIFY2(read(path).contains(R"("future":{"kept":[1,2]})"), read(path).constData());
 }
 
 void StoresTest::keptSettingsFiles_data()
@@ -557,6 +624,23 @@ void StoresTest::keptSettingsFiles_data()
                           << QString(notAFile).replace("%4", "именованный канал") << false << false;
     QTest::newRow("folder") << "folder" << QByteArray() << game::Options{}
                             << QString(notAFile).replace("%4", "папка") << false << false;
+    // A number too large to read is a format from far in the future, as in
+    // the records.
+    QTest::newRow("format past any number")
+        << "file" << QByteArray("[General]\nformat=4294967296\nside=X\n") << game::Options{}
+        << "Файл настроек «%1» записан более новой версией игры. Он останется как есть и не будет "
+           "изменён; игра начата с настройками по умолчанию, и они не сохраняются."
+        << false << false;
+    // Some editors begin a file with a byte-order mark.
+    QTest::newRow("byte-order mark")
+        << "file" << QByteArray("\xEF\xBB\xBF[General]\nformat=1\nside=X\n")
+        << game::Options{game::Mark::Cross, game::Opponent::Computer, game::MatchRule::Endless, 0}
+        << QString() << false << true;
+    // Told when the game starts, not first at a save.
+    QTest::newRow("closed folder")
+        << "closed folder" << GoodSettings << game::Options{}
+        << "Файл настроек «%1» не удаётся прочитать: нет прав на открытие папки «%3». " + leftAlone
+        << false << false;
     QTest::newRow("huge") << "huge" << QByteArray() << game::Options{}
                           << "Файл настроек «%1» повреждён. Файл больше 64 КиБ — игра никогда не "
                              "пишет так много. Он сохранён как «%2»; игра начата с настройками "
@@ -567,7 +651,7 @@ void StoresTest::keptSettingsFiles_data()
 void StoresTest::keptSettingsFiles()
 {
     // The player then chooses other settings.
-    checkKeptFile<ui::SettingsStore, game::Options>(settingsPath(), [](const game::Options&) {
+    checkKeptFile<store::SettingsStore, game::Options>(settingsPath(), [](const game::Options&) {
         return game::Options{game::Mark::Nought, game::Opponent::SecondPlayer,
                              game::MatchRule::TotalRounds, 7};
     });
@@ -585,7 +669,7 @@ void StoresTest::aPipeInPlaceOfTheLockIsToldAndNeverWaitedOn()
     write(recordsPath(), GoodRecords);
     const QString lock = recordsPath() + ".lock";
     QCOMPARE(mkfifo(QFile::encodeName(lock).constData(), 0600), 0);
-    ui::RecordsStore store(recordsPath());
+    store::RecordsStore store(recordsPath());
     game::Records records = store.load();
     QCOMPARE(records, GoodRecordsRead);
     QCOMPARE(store.take(), QStringList());
@@ -600,11 +684,344 @@ void StoresTest::aPipeInPlaceOfTheLockIsToldAndNeverWaitedOn()
     QCOMPARE(read(recordsPath()), GoodRecords);
 }
 
+// Whatever stands where a lock or Qt's ".rmlock" would be, a save gives up
+// at once and tells it, the file untouched; loading goes on without the lock.
+void StoresTest::whatStandsAtALockIsNeverWaitedOn_data()
+{
+    QTest::addColumn<bool>("settings");
+    QTest::addColumn<QString>("at");  // beside the kept file
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("what");  // as told
+    for (const bool settings : {true, false}) {
+        const char* name = settings ? "settings, " : "records, ";
+        QTest::newRow(qPrintable(name + QString("pipe at the lock")))
+            << settings << ".lock" << "pipe" << "именованный канал";
+        QTest::newRow(qPrintable(name + QString("folder at the lock")))
+            << settings << ".lock" << "folder" << "папка";
+        QTest::newRow(qPrintable(name + QString("huge file at the lock")))
+            << settings << ".lock" << "huge" << "файл, намного больше файла блокировки";
+        QTest::newRow(qPrintable(name + QString("pipe at .rmlock beside a stale lock")))
+            << settings << ".lock.rmlock" << "pipe" << "именованный канал";
+        QTest::newRow(qPrintable(name + QString("huge file at .rmlock beside a stale lock")))
+            << settings << ".lock.rmlock" << "huge" << "файл, намного больше файла блокировки";
+    }
+}
+
+void StoresTest::whatStandsAtALockIsNeverWaitedOn()
+{
+    QFETCH(bool, settings);
+    QFETCH(QString, at);
+    QFETCH(QString, kind);
+    QFETCH(QString, what);
+    const QString path = settings ? settingsPath() : recordsPath();
+    const QByteArray kept = settings ? GoodSettings : GoodRecords;
+    write(path, kept);
+    if (at.endsWith(".rmlock")) {
+        // A lock left by a copy long gone, which Qt would remove under ".rmlock".
+        write(path + ".lock", "2147483000\nveltiro\nelsewhere\n");
+        QFile lock(path + ".lock");
+        QVERIFY(lock.open(QIODevice::ReadWrite));
+        QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
+    }
+    prepare(kind, path + at, {});
+    const QString toldFile = dir_->filePath("told");
+
+    const int status = inChild([&] {
+        QStringList told;
+        bool loaded = false;
+        bool saved = true;
+        if (settings) {
+            store::SettingsStore store(path);
+            loaded = store.load().playerMark == game::Mark::Cross;
+            saved = store.save(game::Options{});
+            told = store.take();
+        } else {
+            store::RecordsStore store(path);
+            game::Records records = store.load();
+            loaded = records == GoodRecordsRead;
+            game::addRound(records, game::Outcome::Drawn);
+            saved = store.save(records);
+            told = store.take();
+        }
+        QFile out(toldFile);
+        if (!out.open(QIODevice::WriteOnly) || out.write(told.join('\n').toUtf8()) < 0)
+            return 2;
+        return loaded && !saved ? 0 : 1;
+    });
+    QVERIFY2(status != -1, "the store waited on what stands at the lock");
+    QCOMPARE(status, 0);
+    QCOMPARE(QString::fromUtf8(read(toldFile)),
+             notSaved(settings, path) + QString("вместо его файла блокировки «%1» находится %2")
+                                            .arg(native(path + at), what) +
+                 notSavedEnd(settings));
+    QCOMPARE(read(path), kept);
+}
+
+// A write that fails half way, as on a full disk (the largest file this
+// process may write is lowered to nothing): the file stays as it was, and
+// the player is told once.
+void StoresTest::aFailedWriteKeepsTheFileAsItWas_data()
+{
+    QTest::addColumn<bool>("settings");
+    QTest::newRow("settings") << true;
+    QTest::newRow("records") << false;
+}
+
+void StoresTest::aFailedWriteKeepsTheFileAsItWas()
+{
+    QFETCH(bool, settings);
+    const QString path = settings ? settingsPath() : recordsPath();
+    const QByteArray kept = settings ? GoodSettings : GoodRecords;
+    write(path, kept);
+    const int status = inChild([&] {
+        store::SettingsStore settingsStore(path);
+        store::RecordsStore recordsStore(path);
+        const game::Options settingsKept{game::Mark::Cross, game::Opponent::PerfectComputer,
+                                         game::MatchRule::Lead, 3};
+        if (settings ? settingsStore.load() != settingsKept : recordsStore.load() != GoodRecordsRead)
+            return 2;
+        std::signal(SIGXFSZ, SIG_IGN);  // a failed write, not a signal
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const game::Records played{4, 2, 1, 1, 1, 1, 0, 0};
+        for (int tries = 0; tries < 2; ++tries)
+            if (settings ? settingsStore.save(game::Options{}) : recordsStore.save(played))
+                return 3;
+        const QStringList told = settings ? settingsStore.take() : recordsStore.take();
+        return told.size() == 1 && told.first().startsWith(notSaved(settings, path)) ? 0 : 4;
+    });
+    QCOMPARE(status, 0);
+    QCOMPARE(read(path), kept);
+    QVERIFY(setAside(path).isEmpty());
+}
+
+// A disk of 64 KiB of its own (a tmpfs in a mount namespace of the child's
+// own), filled but for one page and then to the last byte: each save leaves
+// the file either as it was or as chosen, and says so when it failed.
+void StoresTest::aFullDiskKeepsTheFileAsItWas()
+{
+    const QString disk = dir_->filePath("disk");
+    QVERIFY(QDir().mkpath(disk));
+    const int status = inChild([&] {
+        const QByteArray mountPoint = QFile::encodeName(disk);
+        const bool root = geteuid() == 0;
+        if (unshare(root ? CLONE_NEWNS : CLONE_NEWUSER | CLONE_NEWNS) != 0)
+            return 77;
+        if (!root) {
+            const auto put = [](const char* file, const QByteArray& line) {
+                QFile map(file);
+                return map.open(QIODevice::WriteOnly) && map.write(line) == line.size();
+            };
+            const QByteArray uid = QByteArray::number(getuid());
+            const QByteArray gid = QByteArray::number(getgid());
+            if (!put("/proc/self/setgroups", "deny") || !put("/proc/self/uid_map", "0 " + uid + " 1") ||
+                !put("/proc/self/gid_map", "0 " + gid + " 1"))
+                return 77;
+        }
+        if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=64k") != 0)
+            return 77;
+        const QString settingsFile = disk + "/veltiro.conf";
+        const QString recordsFile = disk + "/records.json";
+        const game::Options first{game::Mark::Cross, game::Opponent::Computer, game::MatchRule::Lead, 4};
+        const game::Options second{game::Mark::Nought, game::Opponent::PerfectComputer, game::MatchRule::FirstTo, 2};
+        store::SettingsStore settings(settingsFile);
+        store::RecordsStore records(recordsFile);
+        game::Records played{1, 1, 0, 0, 1, 1, 0, 0};
+        if (!settings.save(first) || !records.save(played))
+            return 10;
+        // Fill the disk, then free one page.
+        QFile filler(disk + "/filler");
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return 11;
+        const QByteArray page(4096, 'x');
+        while (filler.write(page) == page.size()) {
+        }
+        while (filler.write("x", 1) == 1) {
+        }
+        bool settingsFailed = false;
+        bool recordsFailed = false;
+        for (const qint64 free : {qint64{4096}, qint64{0}}) {
+            if (!filler.resize(filler.size() - free))
+                return 12;
+            const bool settingsSaved = settings.save(second);
+            game::addRound(played, game::Outcome::PlayerWon);
+            const bool recordsSaved = records.save(played);
+            // What a fresh start reads: the file as it was or as saved.
+            store::SettingsStore settingsAgain(settingsFile);
+            store::RecordsStore recordsAgain(recordsFile);
+            if (settingsAgain.load() != (settingsSaved ? second : first) || !settingsAgain.take().isEmpty())
+                return 20;
+            if (recordsAgain.load() != records.kept() || !recordsAgain.take().isEmpty())
+                return 21;
+            settingsFailed = settingsFailed || !settingsSaved;
+            recordsFailed = recordsFailed || !recordsSaved;
+        }
+        // Nothing fits on a disk full to the last byte; each store told it once.
+        if (!settingsFailed || !recordsFailed)
+            return 22;
+        return settings.take().size() == 1 && records.take().size() == 1 ? 0 : 23;
+    });
+    if (status == 77)
+        QSKIP("a small disk cannot be mounted here (no mount namespace allowed); the failed write "
+              "is still tried in aFailedWriteKeepsTheFileAsItWas");
+    QCOMPARE(status, 0);
+}
+
+// The game's own lines change; every other byte of the file stays, comments,
+// lists, Latin-1 bytes, line ends and a byte-order mark included. Where a
+// line of the game's cannot be changed in place, the file stays as it was
+// and the player is told.
+void StoresTest::settingsKeepEveryOtherByte_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");  // empty: as before, and told
+    QTest::newRow("fresh") << QByteArray()
+                           << QByteArray("[General]\nformat=1\nmatch=lead\nopponent=perfect\nrounds=3\nside=X\n");
+    QTest::newRow("comments, lists and Latin-1")
+        << QByteArray("; notes\n[General]\nformat=1\nside=O\nsemi=a;b\nk\xe9y=\xe9\n; more\n\n[Other]\nside=kept\n")
+        << QByteArray("; notes\n[General]\nmatch=lead\nopponent=perfect\nrounds=3\nformat=1\nside=X\n"
+                      "semi=a;b\nk\xe9y=\xe9\n; more\n\n[Other]\nside=kept\n");
+    QTest::newRow("byte-order mark and CRLF")
+        << QByteArray("\xEF\xBB\xBF[General]\r\nformat=1\r\nside = O\r\nrounds=7\r\nmatch=total")
+        << QByteArray("\xEF\xBB\xBF[General]\r\nopponent=perfect\r\nformat=1\r\nside = X\r\nrounds=3\r\nmatch=lead");
+    QTest::newRow("no section named")
+        << QByteArray("side=O\nother=1\n")
+        << QByteArray("[General]\nformat=1\nmatch=lead\nopponent=perfect\nrounds=3\nside=X\nother=1\n");
+    QTest::newRow("a key written escaped") << QByteArray("[General]\n%73ide=O\n") << QByteArray();
+}
+
+void StoresTest::settingsKeepEveryOtherByte()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    if (!before.isEmpty())
+        write(settingsPath(), before);
+    const game::Options chosen{game::Mark::Cross, game::Opponent::PerfectComputer, game::MatchRule::Lead, 3};
+    store::SettingsStore store(settingsPath());
+    store.load();
+    QCOMPARE(store.take(), QStringList());
+    QCOMPARE(store.save(chosen), !after.isEmpty());
+    if (after.isEmpty()) {
+        QCOMPARE(read(settingsPath()), before);
+        QCOMPARE(store.take(),
+                 QStringList{notSaved(true, settingsPath()) +
+                             "в файле есть строки, которые игра не может сохранить неизменными, поэтому "
+                             "он остаётся как был" + notSavedEnd(true)});
+        return;
+    }
+    QCOMPARE(read(settingsPath()), after);
+    store::SettingsStore again(settingsPath());
+    QCOMPARE(again.load(), chosen);
+    QCOMPARE(again.take(), QStringList());
+}
+
+// A records file with many keys the game does not know is written compactly,
+// within what the game reads back; one that would still grow past it stays
+// as it was, and the player is told once.
+void StoresTest::recordsNeverGrowPastWhatTheGameReads()
+{
+    // 20 KB of other keys: indented, the file would pass 64 KiB.
+    QJsonObject others;
+    for (int n = 0; n < 400; ++n)
+        others.insert(QString("key%1").arg(n), QJsonArray{QJsonArray{1, 2, 3, 4, 5}, "a"});
+    QJsonObject object = QJsonDocument::fromJson(GoodRecords).object();
+    object.insert("future", others);
+    write(recordsPath(), QJsonDocument(object).toJson(QJsonDocument::Compact));
+    QVERIFY(QJsonDocument(object).toJson().size() > 64 * 1024);
+    store::RecordsStore store(recordsPath());
+    game::Records records = store.load();
+    game::addRound(records, game::Outcome::Drawn);
+    QVERIFY(store.save(records));
+    QCOMPARE(store.take(), QStringList());
+    store::RecordsStore again(recordsPath());
+    QCOMPARE(again.load(), records);
+    QCOMPARE(again.take(), QStringList());
+    QCOMPARE(QJsonDocument::fromJson(read(recordsPath())).object().value("future").toObject(), others);
+
+    // At the limit to the byte: one more round played adds a digit.
+    QJsonObject full = QJsonDocument::fromJson(GoodRecords).object();
+    full.insert("roundsPlayed", 9);
+    full.insert("draws", 7);
+    const qsizetype room = 64 * 1024 - QJsonDocument(full).toJson(QJsonDocument::Compact).size();
+    full.insert("pad", QString(room - int(sizeof(R"(,"pad":"")") - 1), 'x'));
+    const QByteArray atTheLimit = QJsonDocument(full).toJson(QJsonDocument::Compact);
+    QCOMPARE(atTheLimit.size(), 64 * 1024);
+    write(recordsPath(), atTheLimit);
+    store::RecordsStore atLimit(recordsPath());
+    game::Records nine = atLimit.load();
+    QCOMPARE(nine.roundsPlayed, 9);
+    for (int round = 0; round < 2; ++round) {
+        game::addRound(nine, game::Outcome::Drawn);
+        QVERIFY(!atLimit.save(nine));
+    }
+    QCOMPARE(atLimit.take(),
+             QStringList{notSaved(false, recordsPath()) +
+                         "файл вырос бы больше 64 КиБ — больше, чем игра может прочитать, поэтому он "
+                         "остаётся как был" + notSavedEnd(false)});
+    QCOMPARE(read(recordsPath()), atTheLimit);
+}
+
+// The records box opened in one window shows the rounds another window
+// played since, without a round played here.
+void StoresTest::theRecordsBoxShowsWhatTheFileHolds()
+{
+    store::SettingsStore settings(settingsPath());
+    store::RecordsStore firstRecords(recordsPath());
+    store::RecordsStore secondRecords(recordsPath());
+    ScriptedRandom firstRandom;
+    ScriptedRandom secondRandom;
+    MainWindow first(firstRandom, &settings, &firstRecords);
+    MainWindow second(secondRandom, &settings, &secondRecords);
+    first.show();
+    second.show();
+    {
+        MessageAnswerer answerer;
+        winARound(first, firstRandom);
+    }
+    QString shown;
+    whenModalOpens([&](QWidget& box) {
+        shown = qobject_cast<QMessageBox*>(&box)->text();
+        QTest::keyClick(&box, Qt::Key_Escape);
+    });
+    second.findChild<QAction*>("records")->trigger();
+    const game::Records both{1, 1, 0, 0, 1, 1, 0, 0};
+    QCOMPARE(second.game().records(), both);
+    QCOMPARE(shown, Wording::records(both));
+}
+
+// Another copy holds the lock past the game's patience (a few seconds): the
+// save gives up and says so once, truly, and the next save adds everything.
+void StoresTest::aLockHeldLongIsToldAndTheNextSaveAddsAll()
+{
+    write(recordsPath(), GoodRecords);
+    store::RecordsStore store(recordsPath());
+    game::Records records = store.load();
+    {
+        QLockFile other(recordsPath() + ".lock");
+        QVERIFY(other.tryLock(0));
+        game::addRound(records, game::Outcome::Drawn);
+        QVERIFY(!store.save(records));
+    }
+    QCOMPARE(store.take(),
+             QStringList{QString("Не удалось сохранить рекорды в «%1» сейчас: файл заблокирован другой "
+                                 "копией игры. Игра продолжается; её раунды будут добавлены при следующем "
+                                 "сохранении.")
+                             .arg(native(recordsPath()))});
+    game::addRound(records, game::Outcome::PlayerWon);
+    QVERIFY(store.save(records));
+    QCOMPARE(store::RecordsStore(recordsPath()).load(), records);
+    QCOMPARE(records.roundsPlayed, GoodRecordsRead.roundsPlayed + 2);
+    QCOMPARE(store.take(), QStringList());
+}
+
 void StoresTest::theWindowTellsOfADamagedFileOnceItIsShown()
 {
     write(recordsPath(), "{ not json");
-    ui::SettingsStore settings(settingsPath());
-    ui::RecordsStore records(recordsPath());
+    store::SettingsStore settings(settingsPath());
+    store::RecordsStore records(recordsPath());
     ScriptedRandom random;
     MessageAnswerer answerer;
     MainWindow mainWindow(random, &settings, &records);
@@ -620,8 +1037,8 @@ void StoresTest::anUnwritableFolderIsReportedOnceAndPlayGoesOn()
 {
     // A folder that cannot be created, even by root: its parent is a file.
     write(dir_->filePath("blocked"), "a file, not a folder");
-    ui::SettingsStore settings(dir_->filePath("blocked/veltiro.conf"));
-    ui::RecordsStore records(dir_->filePath("blocked/records.json"));
+    store::SettingsStore settings(dir_->filePath("blocked/veltiro.conf"));
+    store::RecordsStore records(dir_->filePath("blocked/records.json"));
     ScriptedRandom random;
     MessageAnswerer answerer;
     MainWindow mainWindow(random, &settings, &records);
@@ -647,13 +1064,13 @@ void StoresTest::anUnwritableFolderIsReportedOnceAndPlayGoesOn()
 // from what the file then holds, as the window does.
 void StoresTest::twoCopiesAddTheirRoundsUp()
 {
-    ui::RecordsStore first(recordsPath());
-    ui::RecordsStore second(recordsPath());
-    ui::RecordsStore idle(recordsPath());
+    store::RecordsStore first(recordsPath());
+    store::RecordsStore second(recordsPath());
+    store::RecordsStore idle(recordsPath());
     game::Records inFirst = first.load();
     game::Records inSecond = second.load();
     const game::Records inIdle = idle.load();
-    const auto play = [](ui::RecordsStore& store, game::Records& records, game::Outcome outcome) {
+    const auto play = [](store::RecordsStore& store, game::Records& records, game::Outcome outcome) {
         game::addRound(records, outcome);
         QVERIFY(store.save(records));
         records = store.kept();
@@ -665,29 +1082,29 @@ void StoresTest::twoCopiesAddTheirRoundsUp()
         play(second, inSecond, game::Outcome::Drawn);
     }
     const game::Records both{13, 5, 0, 8, 2, 0, 0, 0};
-    QCOMPARE(ui::RecordsStore(recordsPath()).load(), both);
+    QCOMPARE(store::RecordsStore(recordsPath()).load(), both);
     QCOMPARE(inSecond, both);
 
     // A copy that played nothing but a round left out of the records saves
     // its empty records unchanged: it takes nothing from the others.
     QVERIFY(idle.save(inIdle));
-    QCOMPARE(ui::RecordsStore(recordsPath()).load(), both);
+    QCOMPARE(store::RecordsStore(recordsPath()).load(), both);
 
     // A reset in one copy is respected by the other: it adds only what it
     // played since.
     QVERIFY(second.reset());
     QCOMPARE(second.kept(), game::Records{});
     play(first, inFirst, game::Outcome::ComputerWon);
-    QCOMPARE(ui::RecordsStore(recordsPath()).load(), (game::Records{1, 0, 1, 0, 0, 0, 0, 0}));
+    QCOMPARE(store::RecordsStore(recordsPath()).load(), (game::Records{1, 0, 1, 0, 0, 0, 0, 0}));
 
     // Settings: the last choice wins.
-    ui::SettingsStore firstSettings(settingsPath());
-    ui::SettingsStore secondSettings(settingsPath());
+    store::SettingsStore firstSettings(settingsPath());
+    store::SettingsStore secondSettings(settingsPath());
     for (int n = 1; n <= 6; ++n) {
         const game::Options options{n % 2 ? game::Mark::Cross : game::Mark::Nought,
                                     game::Opponent::Computer, game::MatchRule::FirstTo, n};
         QVERIFY((n % 2 ? firstSettings : secondSettings).save(options));
-        QCOMPARE(ui::SettingsStore(settingsPath()).load(), options);
+        QCOMPARE(store::SettingsStore(settingsPath()).load(), options);
     }
     QVERIFY(setAside(recordsPath()).isEmpty() && setAside(settingsPath()).isEmpty());
     QCOMPARE(first.take() + second.take() + firstSettings.take() + secondSettings.take(), QStringList());
@@ -697,9 +1114,9 @@ void StoresTest::twoCopiesAddTheirRoundsUp()
 // shows the rounds of every copy.
 void StoresTest::twoWindowsShowTheRoundsOfBoth()
 {
-    ui::SettingsStore settings(settingsPath());
-    ui::RecordsStore firstRecords(recordsPath());
-    ui::RecordsStore secondRecords(recordsPath());
+    store::SettingsStore settings(settingsPath());
+    store::RecordsStore firstRecords(recordsPath());
+    store::RecordsStore secondRecords(recordsPath());
     ScriptedRandom firstRandom;
     ScriptedRandom secondRandom;
     MessageAnswerer answerer;
@@ -713,7 +1130,7 @@ void StoresTest::twoWindowsShowTheRoundsOfBoth()
     QCOMPARE(second.game().records(), (game::Records{2, 2, 0, 0, 2, 2, 0, 0}));
     winARound(first, firstRandom);
     QCOMPARE(first.game().records(), (game::Records{3, 3, 0, 0, 3, 3, 0, 0}));
-    QCOMPARE(ui::RecordsStore(recordsPath()).load(), first.game().records());
+    QCOMPARE(store::RecordsStore(recordsPath()).load(), first.game().records());
 }
 
 // The player resets the records in one window after the other window added
@@ -721,9 +1138,9 @@ void StoresTest::twoWindowsShowTheRoundsOfBoth()
 // since.
 void StoresTest::aResetInOneWindowEmptiesTheRecordsOfBoth()
 {
-    ui::SettingsStore settings(settingsPath());
-    ui::RecordsStore firstRecords(recordsPath());
-    ui::RecordsStore secondRecords(recordsPath());
+    store::SettingsStore settings(settingsPath());
+    store::RecordsStore firstRecords(recordsPath());
+    store::RecordsStore secondRecords(recordsPath());
     ScriptedRandom firstRandom;
     ScriptedRandom secondRandom;
     MainWindow first(firstRandom, &settings, &firstRecords);
@@ -734,7 +1151,7 @@ void StoresTest::aResetInOneWindowEmptiesTheRecordsOfBoth()
         MessageAnswerer answerer;
         winARound(first, firstRandom);
     }
-    QCOMPARE(ui::RecordsStore(recordsPath()).load().playerWins, 1);
+    QCOMPARE(store::RecordsStore(recordsPath()).load().playerWins, 1);
 
     whenModalOpens([](QWidget& box) {
         whenModalOpens([](QWidget& question) {
@@ -743,12 +1160,12 @@ void StoresTest::aResetInOneWindowEmptiesTheRecordsOfBoth()
         QTest::mouseClick(buttonCaptioned(box, "Сбросить"), Qt::LeftButton);
     });
     second.findChild<QAction*>("records")->trigger();
-    QCOMPARE(ui::RecordsStore(recordsPath()).load(), game::Records{});
+    QCOMPARE(store::RecordsStore(recordsPath()).load(), game::Records{});
     QCOMPARE(second.game().records(), game::Records{});
 
     MessageAnswerer answerer;
     winARound(first, firstRandom);
-    QCOMPARE(ui::RecordsStore(recordsPath()).load(), (game::Records{1, 1, 0, 0, 1, 1, 0, 0}));
+    QCOMPARE(store::RecordsStore(recordsPath()).load(), (game::Records{1, 1, 0, 0, 1, 1, 0, 0}));
     QCOMPARE(first.game().records(), (game::Records{1, 1, 0, 0, 1, 1, 0, 0}));
     QCOMPARE(firstRecords.take() + secondRecords.take(), QStringList());
 }
