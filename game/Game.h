@@ -30,6 +30,9 @@ public:
     Score score() const;
     // Who placed, or plays, `mark` under the options in force.
     Side sideOf(Mark mark) const;
+    // Whose move it is: the computer's while its mark is on its way,
+    // otherwise the side of the mark a person's next choice puts down.
+    Side sideToMove() const { return s_.revealPending ? Side::Computer : sideOf(markToMove()); }
     // Whether a person may choose a square now (not during a pending reveal
     // or an open message).
     bool takesSquares() const;

@@ -41,6 +41,7 @@ BoardView::BoardView(QWidget* parent) : QFrame(parent)
             look::setColour(*label, QPalette::WindowText, look::WindowText);
             label->installEventFilter(this);
             connect(label, &SquareLabel::pressed, this, [this] { showFocusFrame(false); });
+            connect(label, &SquareLabel::markSet, this, &BoardView::clearHint);
             connect(label, &SquareLabel::clicked, this,
                     [this, row, col] { emit squareChosen(row, col); });
             squares_.at(indexOf(row, col)) = label;
@@ -56,6 +57,7 @@ SquareLabel& BoardView::square(int row, int col) const
 
 void BoardView::clear()
 {
+    clearHint();
     for (SquareLabel* label : squares_)
         label->setMark(game::Mark::None);
     for (SquareLabel* label : squares_)
@@ -89,6 +91,35 @@ void BoardView::frameSquare(int row, int col)
 {
     square(row, col).setFocus(Qt::OtherFocusReason);
     showFocusFrame(true);
+}
+
+void BoardView::showHint(game::Square at, game::Mark mark)
+{
+    clearHint();
+    square(at.row, at.col).setHint(mark);
+    frameSquare(at.row, at.col);
+}
+
+void BoardView::clearHint()
+{
+    for (SquareLabel* label : squares_)
+        label->setHint(game::Mark::None);
+}
+
+void BoardView::setBusy(bool busy)
+{
+    if (busy)
+        setCursor(Qt::BusyCursor);
+    else
+        unsetCursor();
+}
+
+game::Board BoardView::shownMarks() const
+{
+    game::Board shown;
+    for (const SquareLabel* label : squares_)
+        shown(label->row(), label->col()) = label->mark();
+    return shown;
 }
 
 void BoardView::moveFocus(int rowStep, int colStep)

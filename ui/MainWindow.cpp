@@ -75,6 +75,7 @@ MainWindow::MainWindow(game::RandomSource& random, ui::SettingsStore* settings,
     connect(&menu_->newMatch(), &QAction::triggered, this, &MainWindow::startNewMatch);
     connect(&menu_->undo(), &QAction::triggered, this, &MainWindow::takeBackMove);
     connect(&menu_->hint(), &QAction::triggered, this, &MainWindow::showHint);
+    connect(&menu_->readBoard(), &QAction::triggered, this, &MainWindow::readBoard);
     connect(&menu_->records(), &QAction::triggered, this, &MainWindow::showRecords);
     connect(&menu_->quit(), &QAction::triggered, this, &QWidget::close);
     connect(&menu_->settings(), &QAction::triggered, this, &MainWindow::editSettings);
@@ -127,6 +128,11 @@ void MainWindow::showHint()
     updateCommands();
 }
 
+void MainWindow::readBoard()
+{
+    announce(Wording::boardReadout(board_->shownMarks(), game_.sideToMove()));
+}
+
 void MainWindow::updateCommands()
 {
     menu_->undo().setEnabled(game_.canUndo());
@@ -136,12 +142,16 @@ void MainWindow::updateCommands()
 void MainWindow::showRecords()
 {
     const QString reset = tr("Reset");
-    const int chosen = messages::choose(this, Wording::records(game_.records()),
-                                        {Captions::ok(), reset}, 0, 0, Captions::records());
-    if (chosen == 1 &&
-        messages::confirm(this, tr("Reset all records? They cannot be brought back."), reset)) {
-        game_.resetRecords();
-        updateCommands();
+    // Cancelling the question returns to the records.
+    while (messages::choose(this, Wording::records(game_.records()), {Captions::ok(), reset}, 0, 0,
+                            Captions::records()) == 1) {
+        if (messages::confirm(this, tr("Reset all records? This cannot be undone."), reset)) {
+            game_.resetRecords();
+            updateCommands();
+            return;
+        }
+        if (!isVisible())
+            return;  // the game is closing: the question was closed with it
     }
 }
 
@@ -175,8 +185,8 @@ void MainWindow::showAbout()
            "<p>Keys: the digits 1–9 put your mark in a square laid out as on the numeric keypad "
            "(7 8 9 the top row, 1 2 3 the bottom one); the arrows choose a square, Enter or "
            "Space puts your mark in it.<br>"
-           "Ctrl+N a new game, Ctrl+Z take back a move, Ctrl+H a hint, Ctrl+Q quit, F1 this "
-           "help, F10 the menu.</p>")
+           "Ctrl+N a new match, Ctrl+Z take back a move, Ctrl+H a hint, Ctrl+B the board read "
+           "aloud, Ctrl+Q quit, F1 this help, F10 the menu.</p>")
             .arg(QApplication::applicationVersion()));
 }
 
@@ -289,6 +299,7 @@ void MainWindow::setRevealDelay(bool running)
         revealTimer_->start();
     else
         revealTimer_->stop();
+    board_->setBusy(running);
 }
 
 void MainWindow::recordsChanged(const game::Records& records)
@@ -318,9 +329,9 @@ void MainWindow::marksTakenBack(const std::vector<game::TakenBack>& marks)
     announce(Wording::movesTakenBack());
 }
 
-void MainWindow::hintGiven(game::Square at, game::Mark /*mark*/)
+void MainWindow::hintGiven(game::Square at, game::Mark mark)
 {
-    board_->frameSquare(at.row, at.col);
+    board_->showHint(at, mark);
     announce(Wording::hint(at));
 }
 

@@ -82,11 +82,11 @@ Parsed parse(const QByteArray& bytes)
         const QJsonValue value = object.value(key);
         if (value.isUndefined())
             return {Outcome::Damaged, {}, {},
-                    RecordsStore::tr("The count «%1» is missing.").arg(QLatin1String(key))};
+                    RecordsStore::tr("The count “%1” is missing.").arg(QLatin1String(key))};
         const double number = value.toDouble(-1);
         if (!value.isDouble() || number < 0 || number > game::MaxCount || std::floor(number) != number)
             return {Outcome::Damaged, {}, {},
-                    RecordsStore::tr("The value «%2» of «%1» is not a whole number from 0 to %3.")
+                    RecordsStore::tr("The value “%2” of “%1” is not a whole number from 0 to %3.")
                         .arg(QLatin1String(key), shown(value), QString::number(game::MaxCount))};
         records.*count = static_cast<int>(number);
     }
@@ -113,12 +113,12 @@ RecordsStore::Found RecordsStore::examine(When when)
     case StoredFile::State::Missing:
         return {Found::Kind::Nothing, {}, {}};
     case StoredFile::State::NotAFile:
-        refuse(tr("In place of the records file «%1» there is %2. It stays as it is; the records "
+        refuse(tr("In place of the records file “%1” there is %2. It stays as it is; the records "
                   "of this game are not kept.")
                    .arg(native(path_), file.why));
         return {Found::Kind::Refused, {}, {}};
     case StoredFile::State::Unreadable:
-        refuse(tr("The records file «%1» cannot be read: %2. It stays as it is; the records of "
+        refuse(tr("The records file “%1” cannot be read: %2. It stays as it is; the records of "
                   "this game are not kept.")
                    .arg(native(path_), file.why));
         return {Found::Kind::Refused, {}, {}};
@@ -132,7 +132,7 @@ RecordsStore::Found RecordsStore::examine(When when)
     case Parsed::Outcome::Good:
         return {Found::Kind::Records, parsed.records, std::move(parsed.object)};
     case Parsed::Outcome::Newer:
-        refuse(tr("The records file «%1» was written by a newer version of the game. It stays "
+        refuse(tr("The records file “%1” was written by a newer version of the game. It stays "
                   "as it is and will not be changed; the records of this game are not kept.")
                    .arg(native(path_)));
         return {Found::Kind::Refused, {}, {}};
@@ -144,7 +144,7 @@ RecordsStore::Found RecordsStore::examine(When when)
 
 RecordsStore::Found RecordsStore::damaged(const QString& why, When when)
 {
-    const QString said = tr("The records file «%1» is damaged.").arg(native(path_)) + ' ' + why + ' ';
+    const QString said = tr("The records file “%1” is damaged.").arg(native(path_)) + ' ' + why + ' ';
     const QString aside = setAside(path_);
     if (aside.isEmpty()) {
         refuse(said + tr("It could not be set aside, so it stays as it is and the records are "
@@ -152,8 +152,8 @@ RecordsStore::Found RecordsStore::damaged(const QString& why, When when)
         return {Found::Kind::Refused, {}, {}};
     }
     report(said + (when == When::Loading
-                       ? tr("It has been kept as «%1»; the records start anew.")
-                       : tr("It has been kept as «%1»; the records of this game take its place."))
+                       ? tr("It has been kept as “%1”; the records start anew.")
+                       : tr("It has been kept as “%1”; the records of this game take its place."))
                       .arg(native(aside)));
     return {Found::Kind::Nothing, {}, {}};
 }
@@ -185,7 +185,7 @@ bool RecordsStore::write(const game::Records* played)
 {
     if (keepOff_)
         return false;
-    const QString failed = tr("The records could not be saved to «%1»: %2. The game goes on, "
+    const QString failed = tr("The records could not be saved to “%1”: %2. The game goes on, "
                               "but the records are not kept.");
     if (!QDir().mkpath(QFileInfo(path_).absolutePath()))
         return writeFailed(failed.arg(native(path_), writeFailure(path_, QFileDevice::OpenError)));

@@ -100,7 +100,7 @@ Parsed parse(const QSettings& stored)
     }
 
     // A missing key keeps its default.
-    const QString unknown = SettingsStore::tr("The value «%2» of «%1» is not one the game knows.");
+    const QString unknown = SettingsStore::tr("The value “%2” of “%1” is not one the game knows.");
     game::Options options;
     if (stored.contains("side")) {
         const auto side = valueNamed(SideNames, text("side"));
@@ -123,15 +123,15 @@ Parsed parse(const QSettings& stored)
         bool isNumber = false;
         const int rounds = text("rounds").toInt(&isNumber);
         if (!isNumber)
-            return badValue("rounds", SettingsStore::tr("The value «%2» of «%1» is not a whole number."));
+            return badValue("rounds", SettingsStore::tr("The value “%2” of “%1” is not a whole number."));
         options.rule = *rule;
         options.rounds = rounds;
         if (*rule == game::MatchRule::Endless && rounds != 0)
             return badValue("rounds",
-                            SettingsStore::tr("The value «%2» of «%1» does not go with rounds without end."));
+                            SettingsStore::tr("The value “%2” of “%1” does not go with rounds without end."));
         if (game::validate(options) != game::OptionsProblem::None)
             return badValue("rounds",
-                            SettingsStore::tr("The value «%2» of «%1» is not a whole number from %3 to %4."),
+                            SettingsStore::tr("The value “%2” of “%1” is not a whole number from %3 to %4."),
                             QString::number(game::MinRounds), QString::number(game::MaxRounds));
     }
     return {Outcome::Good, options, {}};
@@ -158,12 +158,12 @@ SettingsStore::Found SettingsStore::examine(When when)
     case StoredFile::State::Missing:
         return {};
     case StoredFile::State::NotAFile:
-        refuse(tr("In place of the settings file «%1» there is %2. It stays as it is; the game "
+        refuse(tr("In place of the settings file “%1” there is %2. It stays as it is; the game "
                   "starts with the default settings and does not save them.")
                    .arg(native(path_), file.why));
         return {Found::Kind::Refused, {}};
     case StoredFile::State::Unreadable:
-        refuse(tr("The settings file «%1» cannot be read: %2. It stays as it is; the game starts "
+        refuse(tr("The settings file “%1” cannot be read: %2. It stays as it is; the game starts "
                   "with the default settings and does not save them.")
                    .arg(native(path_), file.why));
         return {Found::Kind::Refused, {}};
@@ -183,7 +183,7 @@ SettingsStore::Found SettingsStore::examine(When when)
     case Parsed::Outcome::Good:
         return {Found::Kind::Options, parsed.options};
     case Parsed::Outcome::Newer:
-        refuse(tr("The settings file «%1» was written by a newer version of the game. It stays as "
+        refuse(tr("The settings file “%1” was written by a newer version of the game. It stays as "
                   "it is and will not be changed; the game starts with the default settings and "
                   "does not save them.")
                    .arg(native(path_)));
@@ -196,7 +196,7 @@ SettingsStore::Found SettingsStore::examine(When when)
 
 SettingsStore::Found SettingsStore::damaged(const QString& why, When when)
 {
-    const QString said = tr("The settings file «%1» is damaged.").arg(native(path_)) + ' ' + why + ' ';
+    const QString said = tr("The settings file “%1” is damaged.").arg(native(path_)) + ' ' + why + ' ';
     const QString aside = setAside(path_);
     if (aside.isEmpty()) {
         refuse(said + tr("It could not be set aside, so it stays as it is and the settings are "
@@ -204,8 +204,8 @@ SettingsStore::Found SettingsStore::damaged(const QString& why, When when)
         return {Found::Kind::Refused, {}};
     }
     report(said + (when == When::Loading
-                       ? tr("It has been kept as «%1»; the game starts with the default settings.")
-                       : tr("It has been kept as «%1»; the settings chosen take its place."))
+                       ? tr("It has been kept as “%1”; the game starts with the default settings.")
+                       : tr("It has been kept as “%1”; the settings chosen take its place."))
                       .arg(native(aside)));
     return {};
 }
@@ -233,7 +233,7 @@ bool SettingsStore::save(const game::Options& options)
     stored.sync();  // written through a temporary file and renamed over the old one
     if (stored.status() == QSettings::NoError)
         return true;
-    return writeFailed(tr("The settings could not be saved to «%1»: %2. The game goes on, but "
+    return writeFailed(tr("The settings could not be saved to “%1”: %2. The game goes on, but "
                           "the settings are not kept.")
                            .arg(native(path_), writeFailure(path_, QFileDevice::WriteError)));
 }

@@ -24,7 +24,7 @@ constexpr std::chrono::milliseconds LockPatience{3000};
 QString notAFile(const QFileInfo& info)
 {
     if (info.isSymLink() && !info.exists())
-        return StoredFileWords::tr("a link to «%1», which does not exist")
+        return StoredFileWords::tr("a link to “%1”, which does not exist")
             .arg(native(info.symLinkTarget()));
     if (info.isFile())
         return {};
@@ -104,7 +104,7 @@ std::unique_ptr<QLockFile> lockBeside(const QString& path, QString* why)
     const QString lockPath = path + ".lock";
     // QLockFile reads a lock it finds: a pipe there would block it.
     if (const QFileInfo found(lockPath); somethingAt(found) && !found.isFile()) {
-        *why = StoredFileWords::tr("in place of its lock file «%1» there is %2")
+        *why = StoredFileWords::tr("in place of its lock file “%1” there is %2")
                    .arg(native(lockPath), notAFile(found));
         return nullptr;
     }
@@ -118,10 +118,10 @@ std::unique_ptr<QLockFile> lockBeside(const QString& path, QString* why)
         *why = StoredFileWords::tr("another copy of the game kept it locked");
         break;
     case QLockFile::PermissionError:
-        *why = StoredFileWords::tr("there is no permission to write in the folder «%1»").arg(native(folder));
+        *why = StoredFileWords::tr("there is no permission to write in the folder “%1”").arg(native(folder));
         break;
     default:
-        *why = StoredFileWords::tr("its lock file «%1» could not be made").arg(native(lockPath));
+        *why = StoredFileWords::tr("its lock file “%1” could not be made").arg(native(lockPath));
         break;
     }
     return nullptr;
@@ -131,9 +131,9 @@ QString writeFailure(const QString& path, QFileDevice::FileError error)
 {
     const QFileInfo folder(QFileInfo(path).absolutePath());
     if (!folder.isDir())
-        return StoredFileWords::tr("the folder «%1» cannot be made").arg(native(folder.filePath()));
+        return StoredFileWords::tr("the folder “%1” cannot be made").arg(native(folder.filePath()));
     if (!folder.isWritable())
-        return StoredFileWords::tr("there is no permission to write in the folder «%1»")
+        return StoredFileWords::tr("there is no permission to write in the folder “%1”")
             .arg(native(folder.filePath()));
     return fileErrorWords(error);
 }
@@ -150,7 +150,7 @@ QString StoredFileWords::tooLarge(qint64 limit)
 
 QString StoredFileWords::unknownFormat(const QString& format)
 {
-    return tr("The format «%1» is unknown.").arg(shortened(format));
+    return tr("The format “%1” is unknown.").arg(shortened(format));
 }
 
 QString StoredFileWords::shortened(const QString& value)
