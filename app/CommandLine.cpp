@@ -82,16 +82,16 @@ int reportParseError(const QCommandLineParser& parser, const QStringList& argume
         const QString unknown = parser.unknownOptionNames().constFirst();
         for (const QString& argument : options)
             if (argument.startsWith(QLatin1Char('-')) && optionName(argument) == unknown)
-                return wrongUsage(CommandLine::tr("unknown option «%1»").arg(argument));
-        return wrongUsage(CommandLine::tr("unknown option «%1»").arg(unknown));
+                return wrongUsage(CommandLine::tr("unknown option “%1”").arg(argument));
+        return wrongUsage(CommandLine::tr("unknown option “%1”").arg(unknown));
     }
     if (!options.isEmpty() && takesValue(optionName(options.constLast()))
         && !options.constLast().contains(QLatin1Char('=')))
-        return wrongUsage(CommandLine::tr("the option «%1» needs a value").arg(options.constLast()));
+        return wrongUsage(CommandLine::tr("the option “%1” needs a value").arg(options.constLast()));
     for (const QString& argument : options)
         if (argument.startsWith(QLatin1Char('-')) && argument.contains(QLatin1Char('='))
             && !takesValue(optionName(argument)))
-            return wrongUsage(CommandLine::tr("the option «%1» takes no value")
+            return wrongUsage(CommandLine::tr("the option “%1” takes no value")
                                   .arg(argument.section(QLatin1Char('='), 0, 0)));
     return wrongUsage(CommandLine::tr("the command line is wrong"));
 }
@@ -115,7 +115,7 @@ Reading readCommandLine(const QStringList& arguments)
     if (!parser.parse(arguments))
         return {reportParseError(parser, arguments), {}};
     if (!parser.positionalArguments().isEmpty())
-        return {wrongUsage(CommandLine::tr("an extra argument «%1»")
+        return {wrongUsage(CommandLine::tr("an extra argument “%1”")
                                .arg(parser.positionalArguments().constFirst())),
                 {}};
     if (parser.isSet(help))
@@ -152,7 +152,7 @@ Reading readCommandLine(const QStringList& arguments)
         } else {
             const QString value = argument.section(QLatin1Char('='), 1);
             if (value.isEmpty())
-                return {wrongUsage(CommandLine::tr("the option «%1» needs a value")
+                return {wrongUsage(CommandLine::tr("the option “%1” needs a value")
                                        .arg(argument.section(QLatin1Char('='), 0, 0))),
                         {}};
             reading.qtArguments << QLatin1Char('-') + name << value;

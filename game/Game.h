@@ -34,6 +34,9 @@ public:
     Side sideOf(Mark mark) const;
     // What the game waits for before play goes on.
     Awaiting awaiting() const { return state_.awaiting; }
+    // Whose move it is: the computer's while its mark is on its way,
+    // otherwise the side of the mark a person's next choice puts down.
+    Side sideToMove() const { return state_.revealPending ? Side::Computer : sideOf(markToMove()); }
     // Whether a person may choose a square now (not during a pending reveal,
     // nor while the game waits).
     bool takesSquares() const;

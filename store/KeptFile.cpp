@@ -34,7 +34,7 @@ bool somethingAt(const QFileInfo& info)
 QString notAFile(const QFileInfo& info)
 {
     if (info.isSymLink() && !info.exists())
-        return StoredFileWords::tr("a link to «%1», which does not exist")
+        return StoredFileWords::tr("a link to “%1”, which does not exist")
             .arg(native(info.symLinkTarget()));
     if (info.isFile())
         return {};
@@ -56,9 +56,9 @@ QString writeFailure(const QString& path, QFileDevice::FileError error)
 {
     const QFileInfo folder(QFileInfo(path).absolutePath());
     if (!folder.isDir())
-        return StoredFileWords::tr("the folder «%1» cannot be made").arg(native(folder.filePath()));
+        return StoredFileWords::tr("the folder “%1” cannot be made").arg(native(folder.filePath()));
     if (!folder.isWritable())
-        return StoredFileWords::tr("there is no permission to write in the folder «%1»")
+        return StoredFileWords::tr("there is no permission to write in the folder “%1”")
             .arg(native(folder.filePath()));
     return StoredFileWords::fileError(error);
 }
@@ -75,7 +75,7 @@ QString unsafeLock(const QString& lockPath)
         what = StoredFileWords::tr("a file far larger than a lock file");
     if (what.isEmpty())
         return {};
-    return StoredFileWords::tr("in place of its lock file «%1» there is %2").arg(native(lockPath), what);
+    return StoredFileWords::tr("in place of its lock file “%1” there is %2").arg(native(lockPath), what);
 }
 
 // Renames a damaged file beside itself ("<name>.damaged-<date>-<time>");
@@ -122,7 +122,7 @@ QString StoredFileWords::tooLarge(qint64 limit)
 
 QString StoredFileWords::unknownFormat(const QString& format)
 {
-    return tr("The format «%1» is unknown.").arg(shortened(format));
+    return tr("The format “%1” is unknown.").arg(shortened(format));
 }
 
 QString StoredFileWords::shortened(const QString& value)
@@ -146,7 +146,7 @@ KeptFile::Found KeptFile::readWithin(When when, QByteArray* bytes)
         if (folder.isDir() && !folder.isExecutable()) {
             refuse(words_().unreadable.arg(
                 native(path_),
-                StoredFileWords::tr("there is no permission to open the folder «%1»").arg(native(folder.filePath()))));
+                StoredFileWords::tr("there is no permission to open the folder “%1”").arg(native(folder.filePath()))));
             return Found::Refused;
         }
         return Found::Nothing;
@@ -232,10 +232,10 @@ std::unique_ptr<QLockFile> KeptFile::lock(QString* why, bool makeFolder, bool* b
             *busy = true;
         break;
     case QLockFile::PermissionError:
-        *why = StoredFileWords::tr("there is no permission to write in the folder «%1»").arg(native(folder));
+        *why = StoredFileWords::tr("there is no permission to write in the folder “%1”").arg(native(folder));
         break;
     default:
-        *why = StoredFileWords::tr("its lock file «%1» could not be made").arg(native(lockPath));
+        *why = StoredFileWords::tr("its lock file “%1” could not be made").arg(native(lockPath));
         break;
     }
     return nullptr;

@@ -86,11 +86,11 @@ Parsed parse(const QByteArray& bytes)
     for (const auto& [key, count] : Counts) {
         const QJsonValue value = object.value(key);
         if (value.isUndefined())
-            return {Verdict::Damaged, {}, RecordsStore::tr("The count «%1» is missing.").arg(QLatin1String(key))};
+            return {Verdict::Damaged, {}, RecordsStore::tr("The count “%1” is missing.").arg(QLatin1String(key))};
         const double number = value.toDouble(-1);
         if (!value.isDouble() || number < 0 || number > game::MaxCount || std::floor(number) != number)
             return {Verdict::Damaged, {},
-                    RecordsStore::tr("The value «%2» of «%1» is not a whole number from 0 to %3.")
+                    RecordsStore::tr("The value “%2” of “%1” is not a whole number from 0 to %3.")
                         .arg(QLatin1String(key), shown(value), QString::number(game::MaxCount))};
         records.*count = static_cast<int>(number);
     }
@@ -102,20 +102,20 @@ Parsed parse(const QByteArray& bytes)
 FileWords recordsWords()
 {
     return {
-        RecordsStore::tr("In place of the records file «%1» there is %2. It stays as it is; the records "
+        RecordsStore::tr("In place of the records file “%1” there is %2. It stays as it is; the records "
                          "of this game are not kept."),
-        RecordsStore::tr("The records file «%1» cannot be read: %2. It stays as it is; the records of "
+        RecordsStore::tr("The records file “%1” cannot be read: %2. It stays as it is; the records of "
                          "this game are not kept."),
-        RecordsStore::tr("The records file «%1» was written by a newer version of the game. It stays "
+        RecordsStore::tr("The records file “%1” was written by a newer version of the game. It stays "
                          "as it is and will not be changed; the records of this game are not kept."),
-        RecordsStore::tr("The records file «%1» is damaged."),
+        RecordsStore::tr("The records file “%1” is damaged."),
         RecordsStore::tr("It could not be set aside, so it stays as it is and the records are "
                          "not kept."),
-        RecordsStore::tr("It has been kept as «%1»; the records start anew."),
-        RecordsStore::tr("It has been kept as «%1»; the records of this game take its place."),
-        RecordsStore::tr("The records could not be saved to «%1»: %2. The game goes on, "
+        RecordsStore::tr("It has been kept as “%1”; the records start anew."),
+        RecordsStore::tr("It has been kept as “%1”; the records of this game take its place."),
+        RecordsStore::tr("The records could not be saved to “%1”: %2. The game goes on, "
                          "but the records are not kept."),
-        RecordsStore::tr("The records could not be saved to «%1» just now: another copy of the game "
+        RecordsStore::tr("The records could not be saved to “%1” just now: another copy of the game "
                          "kept the file locked. The game goes on; its rounds are added at the next save."),
     };
 }

@@ -108,7 +108,7 @@ Parsed parseSettings(const QSettings& stored)
     }
 
     // A missing key keeps its default.
-    const QString unknown = SettingsStore::tr("The value «%2» of «%1» is not one the game knows.");
+    const QString unknown = SettingsStore::tr("The value “%2” of “%1” is not one the game knows.");
     Kept kept;
     game::Options& options = kept.options;
     if (stored.contains("side")) {
@@ -132,7 +132,7 @@ Parsed parseSettings(const QSettings& stored)
         bool isNumber = false;
         const int rounds = text("rounds").toInt(&isNumber);
         if (!isNumber)
-            return badValue("rounds", SettingsStore::tr("The value «%2» of «%1» is not a whole number."));
+            return badValue("rounds", SettingsStore::tr("The value “%2” of “%1” is not a whole number."));
         options.rule = *rule;
         options.rounds = rounds;
         switch (game::validate(options)) {
@@ -143,10 +143,10 @@ Parsed parseSettings(const QSettings& stored)
         case game::OptionsProblem::UnknownOpponent:
         case game::OptionsProblem::UnknownRule:
             return badValue("rounds",
-                            SettingsStore::tr("The value «%2» of «%1» does not go with rounds without end."));
+                            SettingsStore::tr("The value “%2” of “%1” does not go with rounds without end."));
         case game::OptionsProblem::RoundsOutOfRange:
             return badValue("rounds",
-                            SettingsStore::tr("The value «%2» of «%1» is not a whole number from %3 to %4."),
+                            SettingsStore::tr("The value “%2” of “%1” is not a whole number from %3 to %4."),
                             QString::number(game::MinRounds), QString::number(game::MaxRounds));
         }
     }
@@ -227,21 +227,21 @@ QByteArray withValues(const QByteArray& bytes, const std::array<QByteArray, OwnK
 FileWords settingsWords()
 {
     return {
-        SettingsStore::tr("In place of the settings file «%1» there is %2. It stays as it is; the game "
+        SettingsStore::tr("In place of the settings file “%1” there is %2. It stays as it is; the game "
                           "starts with the default settings and does not save them."),
-        SettingsStore::tr("The settings file «%1» cannot be read: %2. It stays as it is; the game starts "
+        SettingsStore::tr("The settings file “%1” cannot be read: %2. It stays as it is; the game starts "
                           "with the default settings and does not save them."),
-        SettingsStore::tr("The settings file «%1» was written by a newer version of the game. It stays as "
+        SettingsStore::tr("The settings file “%1” was written by a newer version of the game. It stays as "
                           "it is and will not be changed; the game starts with the default settings and "
                           "does not save them."),
-        SettingsStore::tr("The settings file «%1» is damaged."),
+        SettingsStore::tr("The settings file “%1” is damaged."),
         SettingsStore::tr("It could not be set aside, so it stays as it is and the settings are "
                           "not saved."),
-        SettingsStore::tr("It has been kept as «%1»; the game starts with the default settings."),
-        SettingsStore::tr("It has been kept as «%1»; the settings chosen take its place."),
-        SettingsStore::tr("The settings could not be saved to «%1»: %2. The game goes on, but "
+        SettingsStore::tr("It has been kept as “%1”; the game starts with the default settings."),
+        SettingsStore::tr("It has been kept as “%1”; the settings chosen take its place."),
+        SettingsStore::tr("The settings could not be saved to “%1”: %2. The game goes on, but "
                           "the settings are not kept."),
-        SettingsStore::tr("The settings could not be saved to «%1» just now: another copy of the game "
+        SettingsStore::tr("The settings could not be saved to “%1” just now: another copy of the game "
                           "kept the file locked. The game goes on; they are saved at the next change."),
     };
 }

@@ -16,10 +16,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Veltiro (v.%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Records</source>
         <translation type="unfinished"></translation>
     </message>
@@ -29,6 +25,10 @@
     </message>
     <message>
         <source>, beta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veltiro %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -41,23 +41,7 @@ More: veltiro --help
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>unknown option «%1»</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the option «%1» needs a value</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the option «%1» takes no value</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>the command line is wrong</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>an extra argument «%1»</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -84,47 +68,71 @@ More: man 6 veltiro
         <source>the version could not be written out</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>unknown option “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the option “%1” needs a value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the option “%1” takes no value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an extra argument “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
     <message>
-        <source>Game</source>
+        <source>&amp;Game</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>New</source>
+        <source>&amp;New Match</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Quit</source>
+        <source>&amp;Undo Move</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Options</source>
+        <source>&amp;Hint</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Settings</source>
+        <source>Read Board &amp;Aloud</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Players</source>
+        <source>&amp;Records</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Help</source>
+        <source>&amp;Quit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>About...</source>
+        <source>&amp;Options</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Undo move</source>
+        <source>&amp;Settings...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Hint</source>
+        <source>&amp;Players...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About Veltiro</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -135,11 +143,11 @@ More: man 6 veltiro
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reset all records? They cannot be brought back.</source>
+        <source>Reset all records? This cannot be undone.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Veltiro&lt;/b&gt;, version %1&lt;/p&gt;&lt;p&gt;Noughts and crosses on a 3 × 3 board. Put your mark in an empty square; whoever first lines up three of their marks in a row, a column or a diagonal wins the round. Moves alternate across the end of a round too, so the next round is opened by the side that did not make the last move.&lt;/p&gt;&lt;p&gt;Keys: the digits 1–9 put your mark in a square laid out as on the numeric keypad (7 8 9 the top row, 1 2 3 the bottom one); the arrows choose a square, Enter or Space puts your mark in it.&lt;br&gt;Ctrl+N a new game, Ctrl+Z take back a move, Ctrl+H a hint, Ctrl+Q quit, F1 this help, F10 the menu.&lt;/p&gt;</source>
+        <source>&lt;p&gt;&lt;b&gt;Veltiro&lt;/b&gt;, version %1&lt;/p&gt;&lt;p&gt;Noughts and crosses on a 3 × 3 board. Put your mark in an empty square; whoever first lines up three of their marks in a row, a column or a diagonal wins the round. Moves alternate across the end of a round too, so the next round is opened by the side that did not make the last move.&lt;/p&gt;&lt;p&gt;Keys: the digits 1–9 put your mark in a square laid out as on the numeric keypad (7 8 9 the top row, 1 2 3 the bottom one); the arrows choose a square, Enter or Space puts your mark in it.&lt;br&gt;Ctrl+N a new match, Ctrl+Z take back a move, Ctrl+H a hint, Ctrl+B the board read aloud, Ctrl+Q quit, F1 this help, F10 the menu.&lt;/p&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -150,39 +158,39 @@ More: man 6 veltiro
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Play as ... </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Number of rounds to play ...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rounds in all</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Until a lead of </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Up to</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Number of rounds</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reset</source>
+        <source>Play as</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Back to the game as it came: noughts and endless rounds</source>
+        <source>Match length</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>When two play, noughts move first; no side is chosen.</source>
+        <source>&amp;Total rounds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Until one &amp;leads by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;First to win</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back to the defaults: noughts and rounds without end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With two players, noughts move first; there is no side to choose.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -197,15 +205,15 @@ More: man 6 veltiro
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Computer</source>
+        <source>&amp;Computer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Flawless computer</source>
+        <source>&amp;Unbeatable computer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Two players</source>
+        <source>&amp;Two players</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -220,47 +228,47 @@ More: man 6 veltiro
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The count «%1» is missing.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The value «%2» of «%1» is not a whole number from 0 to %3.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>In place of the records file «%1» there is %2. It stays as it is; the records of this game are not kept.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The records file «%1» cannot be read: %2. It stays as it is; the records of this game are not kept.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The records file «%1» was written by a newer version of the game. It stays as it is and will not be changed; the records of this game are not kept.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The records file «%1» is damaged.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>It could not be set aside, so it stays as it is and the records are not kept.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>It has been kept as «%1»; the records start anew.</source>
+        <source>The count “%1” is missing.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>It has been kept as «%1»; the records of this game take its place.</source>
+        <source>The value “%2” of “%1” is not a whole number from 0 to %3.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The records could not be saved to «%1»: %2. The game goes on, but the records are not kept.</source>
+        <source>In place of the records file “%1” there is %2. It stays as it is; the records of this game are not kept.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The records could not be saved to «%1» just now: another copy of the game kept the file locked. The game goes on; its rounds are added at the next save.</source>
+        <source>The records file “%1” cannot be read: %2. It stays as it is; the records of this game are not kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The records file “%1” was written by a newer version of the game. It stays as it is and will not be changed; the records of this game are not kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The records file “%1” is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It has been kept as “%1”; the records start anew.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It has been kept as “%1”; the records of this game take its place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The records could not be saved to “%1”: %2. The game goes on, but the records are not kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The records could not be saved to “%1” just now: another copy of the game kept the file locked. The game goes on; its rounds are added at the next save.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -271,55 +279,55 @@ More: man 6 veltiro
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The value «%2» of «%1» is not one the game knows.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The value «%2» of «%1» is not a whole number.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The value «%2» of «%1» does not go with rounds without end.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The value «%2» of «%1» is not a whole number from %3 to %4.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>In place of the settings file «%1» there is %2. It stays as it is; the game starts with the default settings and does not save them.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The settings file «%1» cannot be read: %2. It stays as it is; the game starts with the default settings and does not save them.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The settings file «%1» was written by a newer version of the game. It stays as it is and will not be changed; the game starts with the default settings and does not save them.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The settings file «%1» is damaged.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>It could not be set aside, so it stays as it is and the settings are not saved.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>It has been kept as «%1»; the game starts with the default settings.</source>
+        <source>The value “%2” of “%1” is not one the game knows.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>It has been kept as «%1»; the settings chosen take its place.</source>
+        <source>The value “%2” of “%1” is not a whole number.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The settings could not be saved to «%1»: %2. The game goes on, but the settings are not kept.</source>
+        <source>The value “%2” of “%1” does not go with rounds without end.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The settings could not be saved to «%1» just now: another copy of the game kept the file locked. The game goes on; they are saved at the next change.</source>
+        <source>The value “%2” of “%1” is not a whole number from %3 to %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In place of the settings file “%1” there is %2. It stays as it is; the game starts with the default settings and does not save them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file “%1” cannot be read: %2. It stays as it is; the game starts with the default settings and does not save them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file “%1” was written by a newer version of the game. It stays as it is and will not be changed; the game starts with the default settings and does not save them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file “%1” is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It has been kept as “%1”; the game starts with the default settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It has been kept as “%1”; the settings chosen take its place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to “%1”: %2. The game goes on, but the settings are not kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to “%1” just now: another copy of the game kept the file locked. The game goes on; they are saved at the next change.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -340,10 +348,6 @@ More: man 6 veltiro
 </context>
 <context>
     <name>StoredFileWords</name>
-    <message>
-        <source>a link to «%1», which does not exist</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>a folder</source>
         <translation type="unfinished"></translation>
@@ -393,23 +397,7 @@ More: man 6 veltiro
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>in place of its lock file «%1» there is %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>another copy of the game kept it locked</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>there is no permission to write in the folder «%1»</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>its lock file «%1» could not be made</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the folder «%1» cannot be made</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -421,15 +409,31 @@ More: man 6 veltiro
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The format «%1» is unknown.</source>
+        <source>a link to “%1”, which does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in place of its lock file “%1” there is %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no permission to write in the folder “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its lock file “%1” could not be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder “%1” cannot be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The format “%1” is unknown.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>a file far larger than a lock file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>there is no permission to open the folder «%1»</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -438,6 +442,10 @@ More: man 6 veltiro
     </message>
     <message>
         <source>the file holds lines the game cannot keep unchanged, so it stays as it was</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no permission to open the folder “%1”</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -449,10 +457,6 @@ More: man 6 veltiro
     </message>
     <message>
         <source>The number of rounds must be a whole number.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>That number of rounds will not do.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -532,35 +536,11 @@ More: man 6 veltiro
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Your wins:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Computer&apos;s wins:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Draws:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Your longest run of wins:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Matches won:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Matches lost:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Games between two players are not counted.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rounds with a move taken back or a hint are not counted and end a run of wins.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -612,14 +592,6 @@ More: man 6 veltiro
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You play noughts against the flawless computer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You play crosses against the flawless computer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Two players, noughts first</source>
         <translation type="unfinished"></translation>
     </message>
@@ -634,18 +606,74 @@ More: man 6 veltiro
             <numerusform>A match of %n rounds</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Rounds won:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rounds lost:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rounds drawn:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longest winning streak:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two-player games are not counted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rounds with an undo or a hint are not counted and end a winning streak.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That number of rounds is out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The computer is moving</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Noughts to move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crosses to move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You play noughts against the unbeatable computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You play crosses against the unbeatable computer</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message numerus="yes">
-        <source>A match until a lead of %n round(s)</source>
+        <source>A match until one side leads by %n round(s)</source>
         <translation>
-            <numerusform>A match until a lead of %n round</numerusform>
-            <numerusform>A match until a lead of %n rounds</numerusform>
+            <numerusform>A match until one side leads by %n round</numerusform>
+            <numerusform>A match until one side leads by %n rounds</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>A match up to %n won round(s)</source>
+        <source>A match to the first to win %n round(s)</source>
         <translation>
-            <numerusform>A match up to %n won round</numerusform>
-            <numerusform>A match up to %n won rounds</numerusform>
+            <numerusform>A match to the first to win %n round</numerusform>
+            <numerusform>A match to the first to win %n rounds</numerusform>
         </translation>
     </message>
 </context>

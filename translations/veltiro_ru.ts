@@ -16,10 +16,6 @@
         <translation>Отмена</translation>
     </message>
     <message>
-        <source>Veltiro (v.%1)</source>
-        <translation>Вельтиро (v.%1)</translation>
-    </message>
-    <message>
         <source>Records</source>
         <translation>Рекорды</translation>
     </message>
@@ -30,6 +26,10 @@
     <message>
         <source>, beta</source>
         <translation>, бета</translation>
+    </message>
+    <message>
+        <source>Veltiro %1</source>
+        <translation>Вельтиро (v.%1)</translation>
     </message>
 </context>
 <context>
@@ -43,24 +43,8 @@ More: veltiro --help
 </translation>
     </message>
     <message>
-        <source>unknown option «%1»</source>
-        <translation>неизвестный параметр «%1»</translation>
-    </message>
-    <message>
-        <source>the option «%1» needs a value</source>
-        <translation>после параметра «%1» нужно значение</translation>
-    </message>
-    <message>
-        <source>the option «%1» takes no value</source>
-        <translation>параметр «%1» не принимает значения</translation>
-    </message>
-    <message>
         <source>the command line is wrong</source>
         <translation>неверная командная строка</translation>
-    </message>
-    <message>
-        <source>an extra argument «%1»</source>
-        <translation>лишний аргумент «%1»</translation>
     </message>
     <message>
         <source>Usage: veltiro [options]
@@ -98,48 +82,72 @@ More: man 6 veltiro
         <source>the version could not be written out</source>
         <translation>не удалось вывести версию</translation>
     </message>
+    <message>
+        <source>unknown option “%1”</source>
+        <translation>неизвестный параметр «%1»</translation>
+    </message>
+    <message>
+        <source>the option “%1” needs a value</source>
+        <translation>после параметра «%1» нужно значение</translation>
+    </message>
+    <message>
+        <source>the option “%1” takes no value</source>
+        <translation>параметр «%1» не принимает значения</translation>
+    </message>
+    <message>
+        <source>an extra argument “%1”</source>
+        <translation>лишний аргумент «%1»</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
     <message>
-        <source>Game</source>
-        <translation>Игра</translation>
+        <source>&amp;Game</source>
+        <translation>&amp;Игра</translation>
     </message>
     <message>
-        <source>New</source>
-        <translation>Новая</translation>
+        <source>&amp;New Match</source>
+        <translation>&amp;Новая</translation>
     </message>
     <message>
-        <source>Quit</source>
-        <translation>Выход</translation>
+        <source>&amp;Undo Move</source>
+        <translation>&amp;Отменить ход</translation>
     </message>
     <message>
-        <source>Options</source>
-        <translation>Опции</translation>
+        <source>&amp;Hint</source>
+        <translation>&amp;Подсказка</translation>
     </message>
     <message>
-        <source>Settings</source>
-        <translation>Настройки</translation>
+        <source>Read Board &amp;Aloud</source>
+        <translation>&amp;Зачитать поле</translation>
     </message>
     <message>
-        <source>Players</source>
-        <translation>Игроки</translation>
+        <source>&amp;Records</source>
+        <translation>&amp;Рекорды</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Справка</translation>
+        <source>&amp;Quit</source>
+        <translation>&amp;Выход</translation>
     </message>
     <message>
-        <source>About...</source>
-        <translation>Об игре...</translation>
+        <source>&amp;Options</source>
+        <translation>&amp;Опции</translation>
     </message>
     <message>
-        <source>Undo move</source>
-        <translation>Отменить ход</translation>
+        <source>&amp;Settings...</source>
+        <translation>&amp;Настройки</translation>
     </message>
     <message>
-        <source>Hint</source>
-        <translation>Подсказка</translation>
+        <source>&amp;Players...</source>
+        <translation>&amp;Игроки</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>&amp;About Veltiro</source>
+        <translation>&amp;Об игре...</translation>
     </message>
 </context>
 <context>
@@ -149,12 +157,12 @@ More: man 6 veltiro
         <translation>Сбросить</translation>
     </message>
     <message>
-        <source>Reset all records? They cannot be brought back.</source>
+        <source>Reset all records? This cannot be undone.</source>
         <translation>Сбросить все рекорды? Вернуть их будет нельзя.</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Veltiro&lt;/b&gt;, version %1&lt;/p&gt;&lt;p&gt;Noughts and crosses on a 3 × 3 board. Put your mark in an empty square; whoever first lines up three of their marks in a row, a column or a diagonal wins the round. Moves alternate across the end of a round too, so the next round is opened by the side that did not make the last move.&lt;/p&gt;&lt;p&gt;Keys: the digits 1–9 put your mark in a square laid out as on the numeric keypad (7 8 9 the top row, 1 2 3 the bottom one); the arrows choose a square, Enter or Space puts your mark in it.&lt;br&gt;Ctrl+N a new game, Ctrl+Z take back a move, Ctrl+H a hint, Ctrl+Q quit, F1 this help, F10 the menu.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Вельтиро&lt;/b&gt;, версия %1&lt;/p&gt;&lt;p&gt;Крестики-нолики на поле 3 × 3. Ставьте свой знак в пустую клетку; кто первым выстроит три своих знака в ряд, в столбец или по диагонали, выигрывает раунд. Ходы чередуются и через конец раунда, так что следующий раунд начинает тот, кто не делал последний ход.&lt;/p&gt;&lt;p&gt;Клавиши: цифры 1–9 ставят знак в клетку, как на цифровом блоке (7 8 9 — верхний ряд, 1 2 3 — нижний); стрелки выбирают клетку, Enter или пробел ставят в неё знак.&lt;br&gt;Ctrl+N — новая игра, Ctrl+Z — отменить ход, Ctrl+H — подсказка, Ctrl+Q — выход, F1 — эта справка, F10 — меню.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;&lt;b&gt;Veltiro&lt;/b&gt;, version %1&lt;/p&gt;&lt;p&gt;Noughts and crosses on a 3 × 3 board. Put your mark in an empty square; whoever first lines up three of their marks in a row, a column or a diagonal wins the round. Moves alternate across the end of a round too, so the next round is opened by the side that did not make the last move.&lt;/p&gt;&lt;p&gt;Keys: the digits 1–9 put your mark in a square laid out as on the numeric keypad (7 8 9 the top row, 1 2 3 the bottom one); the arrows choose a square, Enter or Space puts your mark in it.&lt;br&gt;Ctrl+N a new match, Ctrl+Z take back a move, Ctrl+H a hint, Ctrl+B the board read aloud, Ctrl+Q quit, F1 this help, F10 the menu.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Вельтиро&lt;/b&gt;, версия %1&lt;/p&gt;&lt;p&gt;Крестики-нолики на поле 3 × 3. Ставьте свой знак в пустую клетку; кто первым выстроит три своих знака в ряд, в столбец или по диагонали, выигрывает раунд. Ходы чередуются и через конец раунда, так что следующий раунд начинает тот, кто не делал последний ход.&lt;/p&gt;&lt;p&gt;Клавиши: цифры 1–9 ставят знак в клетку, как на цифровом блоке (7 8 9 — верхний ряд, 1 2 3 — нижний); стрелки выбирают клетку, Enter или пробел ставят в неё знак.&lt;br&gt;Ctrl+N — новая игра, Ctrl+Z — отменить ход, Ctrl+H — подсказка, Ctrl+B — зачитать поле, Ctrl+Q — выход, F1 — эта справка, F10 — меню.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -164,39 +172,39 @@ More: man 6 veltiro
         <translation>Настройки игры</translation>
     </message>
     <message>
-        <source>Play as ... </source>
-        <translation>Играть за ... </translation>
-    </message>
-    <message>
-        <source>Number of rounds to play ...</source>
-        <translation>Играть количество раундов ...</translation>
-    </message>
-    <message>
-        <source>Rounds in all</source>
-        <translation>Всего раундов играть</translation>
-    </message>
-    <message>
-        <source>Until a lead of </source>
-        <translation>До отрыва в </translation>
-    </message>
-    <message>
-        <source>Up to</source>
-        <translation>До</translation>
-    </message>
-    <message>
         <source>Number of rounds</source>
         <translation>Число раундов</translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>Сбросить</translation>
+        <source>Play as</source>
+        <translation>Играть за ... </translation>
     </message>
     <message>
-        <source>Back to the game as it came: noughts and endless rounds</source>
+        <source>Match length</source>
+        <translation>Играть количество раундов ...</translation>
+    </message>
+    <message>
+        <source>&amp;Total rounds</source>
+        <translation>&amp;Всего раундов играть</translation>
+    </message>
+    <message>
+        <source>Until one &amp;leads by</source>
+        <translation>До о&amp;трыва в </translation>
+    </message>
+    <message>
+        <source>&amp;First to win</source>
+        <translation>&amp;До</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Сбросить</translation>
+    </message>
+    <message>
+        <source>Back to the defaults: noughts and rounds without end</source>
         <translation>Вернуть игру как есть: нолики и раунды без конца</translation>
     </message>
     <message>
-        <source>When two play, noughts move first; no side is chosen.</source>
+        <source>With two players, noughts move first; there is no side to choose.</source>
         <translation>Когда играют двое, первыми ходят нолики; сторона не выбирается.</translation>
     </message>
 </context>
@@ -211,16 +219,16 @@ More: man 6 veltiro
         <translation>Соперник</translation>
     </message>
     <message>
-        <source>Computer</source>
-        <translation>Компьютер</translation>
+        <source>&amp;Computer</source>
+        <translation>&amp;Компьютер</translation>
     </message>
     <message>
-        <source>Flawless computer</source>
-        <translation>Компьютер без ошибок</translation>
+        <source>&amp;Unbeatable computer</source>
+        <translation>Компьютер &amp;без ошибок</translation>
     </message>
     <message>
-        <source>Two players</source>
-        <translation>Два игрока</translation>
+        <source>&amp;Two players</source>
+        <translation>&amp;Два игрока</translation>
     </message>
 </context>
 <context>
@@ -234,47 +242,47 @@ More: man 6 veltiro
         <translation>В файле не указан формат.</translation>
     </message>
     <message>
-        <source>The count «%1» is missing.</source>
-        <translation>Нет счёта «%1».</translation>
-    </message>
-    <message>
-        <source>The value «%2» of «%1» is not a whole number from 0 to %3.</source>
-        <translation>Значение «%2» у «%1» — не целое число от 0 до %3.</translation>
-    </message>
-    <message>
-        <source>In place of the records file «%1» there is %2. It stays as it is; the records of this game are not kept.</source>
-        <translation>Вместо файла рекордов «%1» находится %2. Это останется как есть; рекорды этой игры не сохраняются.</translation>
-    </message>
-    <message>
-        <source>The records file «%1» cannot be read: %2. It stays as it is; the records of this game are not kept.</source>
-        <translation>Файл рекордов «%1» не удаётся прочитать: %2. Он останется как есть; рекорды этой игры не сохраняются.</translation>
-    </message>
-    <message>
-        <source>The records file «%1» was written by a newer version of the game. It stays as it is and will not be changed; the records of this game are not kept.</source>
-        <translation>Файл рекордов «%1» записан более новой версией игры. Он останется как есть и не будет изменён; рекорды этой игры не сохраняются.</translation>
-    </message>
-    <message>
-        <source>The records file «%1» is damaged.</source>
-        <translation>Файл рекордов «%1» повреждён.</translation>
-    </message>
-    <message>
         <source>It could not be set aside, so it stays as it is and the records are not kept.</source>
         <translation>Отложить его в сторону не удалось, поэтому он останется как есть, а рекорды не будут сохраняться.</translation>
     </message>
     <message>
-        <source>It has been kept as «%1»; the records start anew.</source>
+        <source>The count “%1” is missing.</source>
+        <translation>Нет счёта «%1».</translation>
+    </message>
+    <message>
+        <source>The value “%2” of “%1” is not a whole number from 0 to %3.</source>
+        <translation>Значение «%2» у «%1» — не целое число от 0 до %3.</translation>
+    </message>
+    <message>
+        <source>In place of the records file “%1” there is %2. It stays as it is; the records of this game are not kept.</source>
+        <translation>Вместо файла рекордов «%1» находится %2. Это останется как есть; рекорды этой игры не сохраняются.</translation>
+    </message>
+    <message>
+        <source>The records file “%1” cannot be read: %2. It stays as it is; the records of this game are not kept.</source>
+        <translation>Файл рекордов «%1» не удаётся прочитать: %2. Он останется как есть; рекорды этой игры не сохраняются.</translation>
+    </message>
+    <message>
+        <source>The records file “%1” was written by a newer version of the game. It stays as it is and will not be changed; the records of this game are not kept.</source>
+        <translation>Файл рекордов «%1» записан более новой версией игры. Он останется как есть и не будет изменён; рекорды этой игры не сохраняются.</translation>
+    </message>
+    <message>
+        <source>The records file “%1” is damaged.</source>
+        <translation>Файл рекордов «%1» повреждён.</translation>
+    </message>
+    <message>
+        <source>It has been kept as “%1”; the records start anew.</source>
         <translation>Он сохранён как «%1»; рекорды начаты заново.</translation>
     </message>
     <message>
-        <source>It has been kept as «%1»; the records of this game take its place.</source>
+        <source>It has been kept as “%1”; the records of this game take its place.</source>
         <translation>Он сохранён как «%1»; на его место записаны рекорды этой игры.</translation>
     </message>
     <message>
-        <source>The records could not be saved to «%1»: %2. The game goes on, but the records are not kept.</source>
+        <source>The records could not be saved to “%1”: %2. The game goes on, but the records are not kept.</source>
         <translation>Не удалось сохранить рекорды в «%1»: %2. Игра продолжается, но рекорды не будут сохраняться.</translation>
     </message>
     <message>
-        <source>The records could not be saved to «%1» just now: another copy of the game kept the file locked. The game goes on; its rounds are added at the next save.</source>
+        <source>The records could not be saved to “%1” just now: another copy of the game kept the file locked. The game goes on; its rounds are added at the next save.</source>
         <translation>Не удалось сохранить рекорды в «%1» сейчас: файл заблокирован другой копией игры. Игра продолжается; её раунды будут добавлены при следующем сохранении.</translation>
     </message>
 </context>
@@ -285,55 +293,55 @@ More: man 6 veltiro
         <translation>Файл не читается как файл настроек.</translation>
     </message>
     <message>
-        <source>The value «%2» of «%1» is not one the game knows.</source>
-        <translation>Значение «%2» у «%1» игре неизвестно.</translation>
-    </message>
-    <message>
-        <source>The value «%2» of «%1» is not a whole number.</source>
-        <translation>Значение «%2» у «%1» — не целое число.</translation>
-    </message>
-    <message>
-        <source>The value «%2» of «%1» does not go with rounds without end.</source>
-        <translation>Значение «%2» у «%1» не подходит к раундам без конца.</translation>
-    </message>
-    <message>
-        <source>The value «%2» of «%1» is not a whole number from %3 to %4.</source>
-        <translation>Значение «%2» у «%1» — не целое число от %3 до %4.</translation>
-    </message>
-    <message>
-        <source>In place of the settings file «%1» there is %2. It stays as it is; the game starts with the default settings and does not save them.</source>
-        <translation>Вместо файла настроек «%1» находится %2. Это останется как есть; игра начата с настройками по умолчанию, и они не сохраняются.</translation>
-    </message>
-    <message>
-        <source>The settings file «%1» cannot be read: %2. It stays as it is; the game starts with the default settings and does not save them.</source>
-        <translation>Файл настроек «%1» не удаётся прочитать: %2. Он останется как есть; игра начата с настройками по умолчанию, и они не сохраняются.</translation>
-    </message>
-    <message>
-        <source>The settings file «%1» was written by a newer version of the game. It stays as it is and will not be changed; the game starts with the default settings and does not save them.</source>
-        <translation>Файл настроек «%1» записан более новой версией игры. Он останется как есть и не будет изменён; игра начата с настройками по умолчанию, и они не сохраняются.</translation>
-    </message>
-    <message>
-        <source>The settings file «%1» is damaged.</source>
-        <translation>Файл настроек «%1» повреждён.</translation>
-    </message>
-    <message>
         <source>It could not be set aside, so it stays as it is and the settings are not saved.</source>
         <translation>Отложить его в сторону не удалось, поэтому он останется как есть, а настройки не будут сохраняться.</translation>
     </message>
     <message>
-        <source>It has been kept as «%1»; the game starts with the default settings.</source>
+        <source>The value “%2” of “%1” is not one the game knows.</source>
+        <translation>Значение «%2» у «%1» игре неизвестно.</translation>
+    </message>
+    <message>
+        <source>The value “%2” of “%1” is not a whole number.</source>
+        <translation>Значение «%2» у «%1» — не целое число.</translation>
+    </message>
+    <message>
+        <source>The value “%2” of “%1” does not go with rounds without end.</source>
+        <translation>Значение «%2» у «%1» не подходит к раундам без конца.</translation>
+    </message>
+    <message>
+        <source>The value “%2” of “%1” is not a whole number from %3 to %4.</source>
+        <translation>Значение «%2» у «%1» — не целое число от %3 до %4.</translation>
+    </message>
+    <message>
+        <source>In place of the settings file “%1” there is %2. It stays as it is; the game starts with the default settings and does not save them.</source>
+        <translation>Вместо файла настроек «%1» находится %2. Это останется как есть; игра начата с настройками по умолчанию, и они не сохраняются.</translation>
+    </message>
+    <message>
+        <source>The settings file “%1” cannot be read: %2. It stays as it is; the game starts with the default settings and does not save them.</source>
+        <translation>Файл настроек «%1» не удаётся прочитать: %2. Он останется как есть; игра начата с настройками по умолчанию, и они не сохраняются.</translation>
+    </message>
+    <message>
+        <source>The settings file “%1” was written by a newer version of the game. It stays as it is and will not be changed; the game starts with the default settings and does not save them.</source>
+        <translation>Файл настроек «%1» записан более новой версией игры. Он останется как есть и не будет изменён; игра начата с настройками по умолчанию, и они не сохраняются.</translation>
+    </message>
+    <message>
+        <source>The settings file “%1” is damaged.</source>
+        <translation>Файл настроек «%1» повреждён.</translation>
+    </message>
+    <message>
+        <source>It has been kept as “%1”; the game starts with the default settings.</source>
         <translation>Он сохранён как «%1»; игра начата с настройками по умолчанию.</translation>
     </message>
     <message>
-        <source>It has been kept as «%1»; the settings chosen take its place.</source>
+        <source>It has been kept as “%1”; the settings chosen take its place.</source>
         <translation>Он сохранён как «%1»; на его место записаны выбранные настройки.</translation>
     </message>
     <message>
-        <source>The settings could not be saved to «%1»: %2. The game goes on, but the settings are not kept.</source>
+        <source>The settings could not be saved to “%1”: %2. The game goes on, but the settings are not kept.</source>
         <translation>Не удалось сохранить настройки в «%1»: %2. Игра продолжается, но настройки не будут сохраняться.</translation>
     </message>
     <message>
-        <source>The settings could not be saved to «%1» just now: another copy of the game kept the file locked. The game goes on; they are saved at the next change.</source>
+        <source>The settings could not be saved to “%1” just now: another copy of the game kept the file locked. The game goes on; they are saved at the next change.</source>
         <translation>Не удалось сохранить настройки в «%1» сейчас: файл заблокирован другой копией игры. Игра продолжается; они будут сохранены при следующем изменении.</translation>
     </message>
 </context>
@@ -354,10 +362,6 @@ More: man 6 veltiro
 </context>
 <context>
     <name>StoredFileWords</name>
-    <message>
-        <source>a link to «%1», which does not exist</source>
-        <translation>ссылка на несуществующий «%1»</translation>
-    </message>
     <message>
         <source>a folder</source>
         <translation>папка</translation>
@@ -407,24 +411,8 @@ More: man 6 veltiro
         <translation>нет прав на его чтение</translation>
     </message>
     <message>
-        <source>in place of its lock file «%1» there is %2</source>
-        <translation>вместо его файла блокировки «%1» находится %2</translation>
-    </message>
-    <message>
         <source>another copy of the game kept it locked</source>
         <translation>другая копия игры слишком долго держит его занятым</translation>
-    </message>
-    <message>
-        <source>there is no permission to write in the folder «%1»</source>
-        <translation>нет прав на запись в папку «%1»</translation>
-    </message>
-    <message>
-        <source>its lock file «%1» could not be made</source>
-        <translation>не удалось создать его файл блокировки «%1»</translation>
-    </message>
-    <message>
-        <source>the folder «%1» cannot be made</source>
-        <translation>не удаётся создать папку «%1»</translation>
     </message>
     <message>
         <source>The file is empty.</source>
@@ -435,16 +423,32 @@ More: man 6 veltiro
         <translation>Файл больше %1 КиБ — игра никогда не пишет так много.</translation>
     </message>
     <message>
-        <source>The format «%1» is unknown.</source>
+        <source>a link to “%1”, which does not exist</source>
+        <translation>ссылка на несуществующий «%1»</translation>
+    </message>
+    <message>
+        <source>in place of its lock file “%1” there is %2</source>
+        <translation>вместо его файла блокировки «%1» находится %2</translation>
+    </message>
+    <message>
+        <source>there is no permission to write in the folder “%1”</source>
+        <translation>нет прав на запись в папку «%1»</translation>
+    </message>
+    <message>
+        <source>its lock file “%1” could not be made</source>
+        <translation>не удалось создать его файл блокировки «%1»</translation>
+    </message>
+    <message>
+        <source>the folder “%1” cannot be made</source>
+        <translation>не удаётся создать папку «%1»</translation>
+    </message>
+    <message>
+        <source>The format “%1” is unknown.</source>
         <translation>Формат «%1» неизвестен.</translation>
     </message>
     <message>
         <source>a file far larger than a lock file</source>
         <translation>файл, намного больше файла блокировки</translation>
-    </message>
-    <message>
-        <source>there is no permission to open the folder «%1»</source>
-        <translation>нет прав на открытие папки «%1»</translation>
     </message>
     <message>
         <source>the file would grow larger than %1 KiB, more than the game reads back, so it stays as it was</source>
@@ -453,6 +457,10 @@ More: man 6 veltiro
     <message>
         <source>the file holds lines the game cannot keep unchanged, so it stays as it was</source>
         <translation>в файле есть строки, которые игра не может сохранить неизменными, поэтому он остаётся как был</translation>
+    </message>
+    <message>
+        <source>there is no permission to open the folder “%1”</source>
+        <translation>нет прав на открытие папки «%1»</translation>
     </message>
 </context>
 <context>
@@ -464,10 +472,6 @@ More: man 6 veltiro
     <message>
         <source>The number of rounds must be a whole number.</source>
         <translation>Число раундов должно быть целым числом.</translation>
-    </message>
-    <message>
-        <source>That number of rounds will not do.</source>
-        <translation>Такое число раундов не подходит.</translation>
     </message>
     <message>
         <source>%1 Type a whole number from %2 to %3.</source>
@@ -546,36 +550,12 @@ More: man 6 veltiro
         <translation>Сыграно раундов:</translation>
     </message>
     <message>
-        <source>Your wins:</source>
-        <translation>Ваших побед:</translation>
-    </message>
-    <message>
-        <source>Computer&apos;s wins:</source>
-        <translation>Побед компьютера:</translation>
-    </message>
-    <message>
-        <source>Draws:</source>
-        <translation>Ничьих:</translation>
-    </message>
-    <message>
-        <source>Your longest run of wins:</source>
-        <translation>Самая длинная серия ваших побед:</translation>
-    </message>
-    <message>
         <source>Matches won:</source>
         <translation>Матчей выиграно:</translation>
     </message>
     <message>
         <source>Matches lost:</source>
         <translation>Матчей проиграно:</translation>
-    </message>
-    <message>
-        <source>Games between two players are not counted.</source>
-        <translation>Игры двух игроков в рекордах не учитываются.</translation>
-    </message>
-    <message>
-        <source>Rounds with a move taken back or a hint are not counted and end a run of wins.</source>
-        <translation>Раунды с отменой хода или подсказкой не учитываются и прерывают серию побед.</translation>
     </message>
     <message>
         <source>hint: row %1, column %2</source>
@@ -626,14 +606,6 @@ More: man 6 veltiro
         <translation>Вы играете крестиками против компьютера</translation>
     </message>
     <message>
-        <source>You play noughts against the flawless computer</source>
-        <translation>Вы играете ноликами против компьютера без ошибок</translation>
-    </message>
-    <message>
-        <source>You play crosses against the flawless computer</source>
-        <translation>Вы играете крестиками против компьютера без ошибок</translation>
-    </message>
-    <message>
         <source>Two players, noughts first</source>
         <translation>Два игрока, первыми ходят нолики</translation>
     </message>
@@ -649,8 +621,64 @@ More: man 6 veltiro
             <numerusform>Матч из %n раундов</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Rounds won:</source>
+        <translation>Ваших побед:</translation>
+    </message>
+    <message>
+        <source>Rounds lost:</source>
+        <translation>Побед компьютера:</translation>
+    </message>
+    <message>
+        <source>Rounds drawn:</source>
+        <translation>Ничьих:</translation>
+    </message>
+    <message>
+        <source>Longest winning streak:</source>
+        <translation>Самая длинная серия ваших побед:</translation>
+    </message>
+    <message>
+        <source>Two-player games are not counted.</source>
+        <translation>Игры двух игроков в рекордах не учитываются.</translation>
+    </message>
+    <message>
+        <source>Rounds with an undo or a hint are not counted and end a winning streak.</source>
+        <translation>Раунды с отменой хода или подсказкой не учитываются и прерывают серию побед.</translation>
+    </message>
+    <message>
+        <source>That number of rounds is out of range.</source>
+        <translation>Такое число раундов не подходит.</translation>
+    </message>
+    <message>
+        <source>Row %1: %2</source>
+        <translation>Ряд %1: %2</translation>
+    </message>
+    <message>
+        <source>Your move</source>
+        <translation>Ваш ход</translation>
+    </message>
+    <message>
+        <source>The computer is moving</source>
+        <translation>Ходит компьютер</translation>
+    </message>
+    <message>
+        <source>Noughts to move</source>
+        <translation>Ходят нолики</translation>
+    </message>
+    <message>
+        <source>Crosses to move</source>
+        <translation>Ходят крестики</translation>
+    </message>
+    <message>
+        <source>You play noughts against the unbeatable computer</source>
+        <translation>Вы играете ноликами против компьютера без ошибок</translation>
+    </message>
+    <message>
+        <source>You play crosses against the unbeatable computer</source>
+        <translation>Вы играете крестиками против компьютера без ошибок</translation>
+    </message>
     <message numerus="yes">
-        <source>A match until a lead of %n round(s)</source>
+        <source>A match until one side leads by %n round(s)</source>
         <translation>
             <numerusform>Матч до отрыва в %n раунд</numerusform>
             <numerusform>Матч до отрыва в %n раунда</numerusform>
@@ -658,7 +686,7 @@ More: man 6 veltiro
         </translation>
     </message>
     <message numerus="yes">
-        <source>A match up to %n won round(s)</source>
+        <source>A match to the first to win %n round(s)</source>
         <translation>
             <numerusform>Матч до %n победы</numerusform>
             <numerusform>Матч до %n побед</numerusform>

@@ -17,8 +17,8 @@ QString text()
                "<p>Keys: the digits 1–9 put your mark in a square laid out as on the numeric keypad "
                "(7 8 9 the top row, 1 2 3 the bottom one); the arrows choose a square, Enter or "
                "Space puts your mark in it.<br>"
-               "Ctrl+N a new game, Ctrl+Z take back a move, Ctrl+H a hint, Ctrl+Q quit, F1 this "
-               "help, F10 the menu.</p>")
+               "Ctrl+N a new match, Ctrl+Z take back a move, Ctrl+H a hint, Ctrl+B the board read "
+               "aloud, Ctrl+Q quit, F1 this help, F10 the menu.</p>")
         .arg(QCoreApplication::applicationVersion());
 }
 

@@ -35,6 +35,7 @@ BoardView::BoardView(QWidget* parent) : QFrame(parent)
         look::setColour(*label, QPalette::WindowText, look::WindowText);
         label->installEventFilter(this);
         connect(label, &SquareLabel::pressed, this, [this] { showFocusFrame(false); });
+        connect(label, &SquareLabel::markSet, this, &BoardView::clearHint);
         connect(label, &SquareLabel::clicked, this, [this, at] { emit squareChosen(at); });
         squares_.at(at.index()) = label;
     }
@@ -48,6 +49,7 @@ SquareLabel& BoardView::square(game::Square at) const
 
 void BoardView::clear()
 {
+    clearHint();
     for (SquareLabel* label : squares_)
         label->setMark(game::Mark::None);
     for (SquareLabel* label : squares_)
@@ -81,6 +83,35 @@ void BoardView::frameSquare(game::Square at)
 {
     square(at).setFocus(Qt::OtherFocusReason);
     showFocusFrame(true);
+}
+
+void BoardView::showHint(game::Square at, game::Mark mark)
+{
+    clearHint();
+    square(at).setHint(mark);
+    frameSquare(at);
+}
+
+void BoardView::clearHint()
+{
+    for (SquareLabel* label : squares_)
+        label->setHint(game::Mark::None);
+}
+
+void BoardView::setBusy(bool busy)
+{
+    if (busy)
+        setCursor(Qt::BusyCursor);
+    else
+        unsetCursor();
+}
+
+game::Board BoardView::shownMarks() const
+{
+    game::Board shown;
+    for (const SquareLabel* label : squares_)
+        shown[label->square()] = label->mark();
+    return shown;
 }
 
 void BoardView::moveFocus(int rowStep, int colStep)

@@ -30,6 +30,14 @@ public:
     // Moves the keyboard focus to the square and shows the frame there, as
     // if the arrows had led to it (a hint points at a square this way).
     void frameSquare(game::Square square);
+    // A hint: the square takes the focus frame and shows `mark` faintly on
+    // a pale fill until the next mark is put down or taken off.
+    void showHint(game::Square square, game::Mark mark);
+    // While the computer's mark is on its way the pointer over the board is
+    // the desktop's busy-but-usable one.
+    void setBusy(bool busy);
+    // The marks as shown: without a computer's mark still on its way.
+    game::Board shownMarks() const;
     // While a digit key's choice is handled: the square the key has just
     // moved the focus to, or none when the focus was there already. A screen
     // reader reads that square, its new mark included, as the focus arrives.
@@ -47,6 +55,7 @@ protected:
 
 private:
     void showFocusFrame(bool shown);
+    void clearHint();
     void moveFocus(int rowStep, int colStep);
     SquareLabel* focusedSquare() const;
 

@@ -4,7 +4,7 @@
 
 QString Captions::mainWindowTitle()
 {
-    return tr("Veltiro (v.%1)").arg(QLatin1String(veltiro::Version));
+    return tr("Veltiro %1").arg(QLatin1String(veltiro::Version));
 }
 
 QString Captions::mainWindowSpokenTitle()

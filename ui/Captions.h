@@ -11,7 +11,7 @@ public:
     // The game's name: the caption of every message box.
     static QString gameName() { return tr("Veltiro"); }
     // The main window's caption, with the version from the build:
-    // "Вельтиро (v.0.8 beta)".
+    // "Вельтиро (v.0.8 beta)"; "Veltiro 0.8 beta" in English.
     static QString mainWindowTitle();
     // "Рекорды": the menu item and the box it opens.
     static QString records() { return tr("Records"); }

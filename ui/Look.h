@@ -24,6 +24,11 @@ inline const QColor WindowText = Black;
 // square, the black marks and the red line.
 inline const QColor FocusFrame{0x00, 0x50, 0xC8};
 inline constexpr int FocusFrameWidth = 3;
+// A hinted square: a pale amber fill and the suggested mark in grey, clear
+// of the focus frame's blue and of the black marks, whatever the desktop's
+// palette (the squares are always white).
+inline const QColor HintFill{0xFF, 0xE8, 0x9C};
+inline const QColor HintMark{0x8A, 0x7A, 0x50};
 
 // Fonts by pixel height, with free look-alikes where the first family is missing.
 QFont markFont();        // heavy sans for the "O" and "X"

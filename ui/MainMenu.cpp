@@ -1,8 +1,8 @@
 #include "MainMenu.h"
 
-#include "Captions.h"
-
 #include <QAction>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -30,6 +30,7 @@ MainMenu::MainMenu(QMainWindow& window) : QObject(&window), bar_(window.menuBar(
         QMenu* item = bar_->addMenu(caption);
         item->setObjectName(name);
         item->menuAction()->setObjectName(name);
+        item->installEventFilter(this);  // for Escape
         return item;
     };
     const auto action = [](QMenu* under, const char* name, const QString& caption,
@@ -40,20 +41,23 @@ MainMenu::MainMenu(QMainWindow& window) : QObject(&window), bar_(window.menuBar(
         return item;
     };
 
-    gameMenu_ = menu("gameMenu", tr("Game"));
-    newMatch_ = action(gameMenu_, "newMatch", tr("New"),
+    // An "&" marks the access key: each language picks its own letters.
+    gameMenu_ = menu("gameMenu", tr("&Game"));
+    newMatch_ = action(gameMenu_, "newMatch", tr("&New Match"),
                        standardKeys(QKeySequence::New, Qt::CTRL | Qt::Key_N));
-    undo_ = action(gameMenu_, "undo", tr("Undo move"),
+    undo_ = action(gameMenu_, "undo", tr("&Undo Move"),
                    standardKeys(QKeySequence::Undo, Qt::CTRL | Qt::Key_Z));
-    hint_ = action(gameMenu_, "hint", tr("Hint"), {QKeySequence(Qt::CTRL | Qt::Key_H)});
-    records_ = action(gameMenu_, "records", Captions::records());
-    quit_ = action(gameMenu_, "quit", tr("Quit"),
+    hint_ = action(gameMenu_, "hint", tr("&Hint"), {QKeySequence(Qt::CTRL | Qt::Key_H)});
+    records_ = action(gameMenu_, "records", tr("&Records"));
+    readBoard_ = action(gameMenu_, "readBoard", tr("Read Board &Aloud"),
+                        {QKeySequence(Qt::CTRL | Qt::Key_B)});
+    quit_ = action(gameMenu_, "quit", tr("&Quit"),
                    standardKeys(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q));
-    QMenu* optionsMenu = menu("optionsMenu", tr("Options"));
-    settings_ = action(optionsMenu, "settings", tr("Settings"));
-    players_ = action(optionsMenu, "players", tr("Players"));
-    QMenu* helpMenu = menu("helpMenu", tr("Help"));
-    about_ = action(helpMenu, "about", tr("About..."),
+    QMenu* optionsMenu = menu("optionsMenu", tr("&Options"));
+    settings_ = action(optionsMenu, "settings", tr("&Settings..."));
+    players_ = action(optionsMenu, "players", tr("&Players..."));
+    QMenu* helpMenu = menu("helpMenu", tr("&Help"));
+    about_ = action(helpMenu, "about", tr("&About Veltiro"),
                     standardKeys(QKeySequence::HelpContents, Qt::Key_F1));
 
     // F10 opens the first menu, as in other desktop programs. The keyboard
@@ -64,4 +68,23 @@ MainMenu::MainMenu(QMainWindow& window) : QObject(&window), bar_(window.menuBar(
     auto* openMenu = new QShortcut(QKeySequence(Qt::Key_F10), &window);
     connect(openMenu, &QShortcut::activated, this,
             [this] { bar_->setActiveAction(gameMenu_->menuAction()); });
+}
+
+bool MainMenu::eventFilter(QObject* watched, QEvent* event)
+{
+    // Qt's menu bar keeps the keys after Escape closes its menu, until a
+    // second Escape; here the first one ends it all, and the keys go back
+    // to where they were (the board).
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        if (auto* menu = qobject_cast<QMenu*>(watched)) {
+            menu->hide();
+            if (bar_->hasFocus()) {  // the bar took the keys: Escape gives them back
+                QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QCoreApplication::sendEvent(bar_, &escape);
+            }
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }

@@ -1,7 +1,9 @@
-// The main window's menu: "Игра" (a new match, undo, a hint, the records,
-// quit), "Опции"
-// (the settings, the opponent) and "Справка" (about the game), each command
-// with the platform's standard keys where it has them, and F10 to open it.
+// The main window's menu: "Игра" (a new match, undo, a hint, the board read
+// aloud, the records, quit), "Опции" (the settings, the opponent) and
+// "Справка" (about the game), each command with the platform's standard keys
+// where it has them, an access key on every menu and item (Alt+И opens
+// "Игра"), and F10 to open it. One Escape closes an open menu and gives the
+// keys back to the window, as on a GNOME desktop.
 #pragma once
 
 #include <QObject>
@@ -21,11 +23,15 @@ public:
     QAction& newMatch() const { return *newMatch_; }
     QAction& undo() const { return *undo_; }
     QAction& hint() const { return *hint_; }
+    QAction& readBoard() const { return *readBoard_; }
     QAction& records() const { return *records_; }
     QAction& quit() const { return *quit_; }
     QAction& settings() const { return *settings_; }
     QAction& players() const { return *players_; }
     QAction& about() const { return *about_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QMenuBar* bar_ = nullptr;
@@ -33,6 +39,7 @@ private:
     QAction* newMatch_ = nullptr;
     QAction* undo_ = nullptr;
     QAction* hint_ = nullptr;
+    QAction* readBoard_ = nullptr;
     QAction* records_ = nullptr;
     QAction* quit_ = nullptr;
     QAction* settings_ = nullptr;

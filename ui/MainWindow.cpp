@@ -68,6 +68,7 @@ MainWindow::MainWindow(game::RandomSource& random, store::SettingsStore* setting
     connect(&menu_->newMatch(), &QAction::triggered, this, &MainWindow::startNewMatch);
     connect(&menu_->undo(), &QAction::triggered, this, &MainWindow::takeBackMove);
     connect(&menu_->hint(), &QAction::triggered, this, &MainWindow::showHint);
+    connect(&menu_->readBoard(), &QAction::triggered, this, &MainWindow::readBoard);
     connect(&menu_->records(), &QAction::triggered, this, &MainWindow::showRecords);
     connect(&menu_->quit(), &QAction::triggered, this, &QWidget::close);
     connect(&menu_->settings(), &QAction::triggered, this, &MainWindow::editSettings);
@@ -146,6 +147,11 @@ void MainWindow::showHint()
     play([this] { game_.hint(); });
 }
 
+void MainWindow::readBoard()
+{
+    speech_->say(Wording::boardReadout(board_->shownMarks(), game_.sideToMove()));
+}
+
 void MainWindow::updateCommands()
 {
     const game::Commands commands = game_.commands();
@@ -161,15 +167,19 @@ void MainWindow::showRecords()
         stores_.tellProblems();
     }
     const QString reset = tr("Reset");
-    const int chosen = messages::choose(this, Wording::records(game_.records()),
-                                        {Captions::ok(), reset}, 0, 0, Captions::records());
-    if (chosen == 1 &&
-        messages::confirm(this, tr("Reset all records? They cannot be brought back."), reset)) {
-        game_.resetRecords();
-        if (const auto kept = stores_.resetRecords())
-            game_.setRecords(*kept);
-        stores_.tellProblems();
-        updateCommands();
+    // Cancelling the question returns to the records.
+    while (messages::choose(this, Wording::records(game_.records()), {Captions::ok(), reset}, 0, 0,
+                            Captions::records()) == 1) {
+        if (messages::confirm(this, tr("Reset all records? This cannot be undone."), reset)) {
+            game_.resetRecords();
+            if (const auto kept = stores_.resetRecords())
+                game_.setRecords(*kept);
+            stores_.tellProblems();
+            updateCommands();
+            return;
+        }
+        if (!isVisible())
+            return;  // the game is closing: the question was closed with it
     }
 }
 
@@ -282,6 +292,7 @@ void MainWindow::matchStarted(const game::Score& score)
 void MainWindow::setRevealDelay(bool running)
 {
     revealDelay_->setRunning(running);
+    board_->setBusy(running);
 }
 
 void MainWindow::marksTakenBack(const std::vector<game::TakenBack>& marks)
@@ -291,8 +302,8 @@ void MainWindow::marksTakenBack(const std::vector<game::TakenBack>& marks)
     speech_->say(Wording::movesTakenBack());
 }
 
-void MainWindow::hintGiven(game::Square at, game::Mark /*mark*/)
+void MainWindow::hintGiven(game::Square at, game::Mark mark)
 {
-    board_->frameSquare(at);
+    board_->showHint(at, mark);
     speech_->say(Wording::hint(at));
 }

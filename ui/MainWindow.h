@@ -45,6 +45,7 @@ public:
     void startNewMatch();    // "Новая"
     void takeBackMove();     // "Отменить ход"
     void showHint();         // "Подсказка"
+    void readBoard();        // Ctrl+B: the board and whose move, for a screen reader
     void showRecords();      // "Рекорды"
     void editSettings();     // "Настройки": the options dialog
     void chooseOpponent();   // "Игроки"

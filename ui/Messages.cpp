@@ -1,17 +1,34 @@
 #include "Messages.h"
 
 #include "Captions.h"
-#include "Look.h"
+#include "Placement.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace messages {
+
+int widthForCaption(const QString& caption)
+{
+    // Title bars draw their caption in a bold face about the size of the
+    // text's; window managers centre it between their buttons, so the room
+    // of the buttons is kept on both sides.
+    QFont font = QApplication::font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.2);
+    constexpr int ButtonsRoom = 2 * 80;
+    return QFontMetrics(font).horizontalAdvance(caption) + ButtonsRoom;
+}
+
 namespace {
 
-class ScreenCentredBox final : public QMessageBox {
+class MessageBox final : public QMessageBox {
 public:
-    ScreenCentredBox(const QString& text, QWidget* parent, const QString& caption = QString(),
+    MessageBox(const QString& text, QWidget* parent, const QString& caption = QString(),
                      QMessageBox::Icon icon = QMessageBox::NoIcon)
         : QMessageBox(icon, caption.isEmpty() ? Captions::gameName() : caption, text,
                       QMessageBox::NoButton, parent)
@@ -22,13 +39,14 @@ public:
 protected:
     void showEvent(QShowEvent* event) override
     {
-        QMessageBox::showEvent(event);
-        look::centreOnScreen(*this);
+        QMessageBox::showEvent(event);  // sizes the box to its text
+        setFixedWidth(std::max(width(), widthForCaption(windowTitle())));
+        placement::centreOverParent(*this);
     }
 };
 
 // Shows the box with `buttons` and returns the index of the one chosen.
-int ask(ScreenCentredBox& box, const QStringList& buttons, int defaultButton, int escapeButton)
+int ask(MessageBox& box, const QStringList& buttons, int defaultButton, int escapeButton)
 {
     QList<QPushButton*> added;
     for (const QString& caption : buttons)
@@ -44,7 +62,7 @@ int ask(ScreenCentredBox& box, const QStringList& buttons, int defaultButton, in
 int choose(QWidget* parent, const QString& text, const QStringList& buttons, int defaultButton,
            int escapeButton, const QString& caption)
 {
-    ScreenCentredBox box(text, parent, caption);
+    MessageBox box(text, parent, caption);
     return ask(box, buttons, defaultButton, escapeButton);
 }
 
@@ -55,7 +73,7 @@ void inform(QWidget* parent, const QString& text)
 
 bool confirm(QWidget* parent, const QString& text, const QString& yes)
 {
-    ScreenCentredBox box(text, parent, QString(), QMessageBox::Question);
+    MessageBox box(text, parent, QString(), QMessageBox::Question);
     return ask(box, {yes, Captions::cancel()}, 1, 1) == 0;
 }
 

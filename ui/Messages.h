@@ -1,6 +1,7 @@
 // The game's modal message boxes: the application's name as the caption
-// unless one is given, centred on the screen, stacked above their parent
-// window. A box that asks a question shows the platform's question icon.
+// unless one is given, centred over their parent window and kept on its
+// screen, wide enough for a title bar to show the whole caption. A box that
+// asks a question shows the platform's question icon.
 #pragma once
 
 #include <QString>
@@ -20,5 +21,9 @@ void inform(QWidget* parent, const QString& text);
 // A question with `yes` and "Отмена" buttons, "Отмена" the default; returns
 // whether `yes` was chosen.
 bool confirm(QWidget* parent, const QString& text, const QString& yes);
+
+// The least width of a box whose caption is `caption`: the caption in a
+// title bar's bold face, with room for the window manager's buttons.
+int widthForCaption(const QString& caption);
 
 }  // namespace messages

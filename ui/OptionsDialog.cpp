@@ -2,6 +2,7 @@
 
 #include "Captions.h"
 #include "Look.h"
+#include "Placement.h"
 #include "Messages.h"
 #include "Wording.h"
 
@@ -15,7 +16,6 @@
 namespace {
 
 constexpr QSize ClientSize{376, 160};
-constexpr QPoint DesignPosition{278, 235};
 
 // What each radio button stands for, in the order the buttons are shown.
 constexpr std::array SideMarks{game::Mark::Cross, game::Mark::Nought};
@@ -68,16 +68,16 @@ OptionsDialog::OptionsDialog(QWidget* parent) : QDialog(parent)
     setWindowTitle(tr("Game settings"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(ClientSize);
-    move(DesignPosition);
     setFont(look::dialogFont());
     setAutoFillBackground(true);
 
-    sideGroup_ = radioGroup(this, "sideGroup", tr("Play as ... "),
-                            std::array{Wording::markGlyph(SideMarks.at(0)),
-                                       Wording::markGlyph(SideMarks.at(1))},
+    // An "&" marks an access key (Alt and the letter).
+    sideGroup_ = radioGroup(this, "sideGroup", tr("Play as"),
+                            std::array{QLatin1Char('&') + Wording::markGlyph(SideMarks.at(0)),
+                                       QLatin1Char('&') + Wording::markGlyph(SideMarks.at(1))},
                             {8, 8, 89, 57}, sideChoices_);
-    ruleGroup_ = radioGroup(this, "ruleGroup", tr("Number of rounds to play ..."),
-                            std::array{tr("Rounds in all"), tr("Until a lead of "), tr("Up to")},
+    ruleGroup_ = radioGroup(this, "ruleGroup", tr("Match length"),
+                            std::array{tr("&Total rounds"), tr("Until one &leads by"), tr("&First to win")},
                             {112, 8, 241, 105}, ruleChoices_);
     look::placeRadios(*sideGroup_);
     look::placeRadios(*ruleGroup_);
@@ -102,11 +102,11 @@ OptionsDialog::OptionsDialog(QWidget* parent) : QDialog(parent)
     look::place(*cancelButton_, {176, 120, 75, 25});
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 
-    resetButton_ = new QPushButton(tr("Reset"), this);
+    resetButton_ = new QPushButton(tr("&Reset"), this);
     resetButton_->setObjectName("reset");
     look::place(*resetButton_, {256, 120, 97, 25});
     resetButton_->setAutoDefault(false);  // Enter after a reset still means OK
-    const QString resetHint = tr("Back to the game as it came: noughts and endless rounds");
+    const QString resetHint = tr("Back to the defaults: noughts and rounds without end");
     resetButton_->setToolTip(resetHint);
     resetButton_->setAccessibleDescription(resetHint);
     connect(resetButton_, &QPushButton::clicked, this, &OptionsDialog::showDefaults);
@@ -129,7 +129,7 @@ void OptionsDialog::display(const game::Options& options)
     const bool twoPlayers = options.opponent == game::Opponent::SecondPlayer;
     check(sideChoices_, SideMarks, std::optional(options.playerMark));  // the side in force
     sideGroup_->setEnabled(!twoPlayers);
-    const QString sideNote = twoPlayers ? tr("When two play, noughts move first; no side is chosen.") : QString();
+    const QString sideNote = twoPlayers ? tr("With two players, noughts move first; there is no side to choose.") : QString();
     sideGroup_->setToolTip(sideNote);
     sideGroup_->setAccessibleDescription(sideNote);
 
@@ -168,4 +168,10 @@ void OptionsDialog::showDefaults()
     game::Options designed;
     designed.opponent = inForce_.opponent;  // the opponent is chosen under "Игроки"
     display(designed);
+}
+
+void OptionsDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    placement::centreOverParent(*this);
 }

@@ -25,6 +25,9 @@ public:
     // accepts with OK, nothing when the dialog is cancelled or closed.
     std::optional<game::Options> ask(const game::Options& inForce);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void display(const game::Options& options);
     // OK: checks the number of rounds; a bad one is explained and the dialog stays open.

@@ -2,6 +2,7 @@
 
 #include "Captions.h"
 #include "Look.h"
+#include "Placement.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -26,7 +27,8 @@ PlayersDialog::PlayersDialog(QWidget* parent) : QDialog(parent)
     auto* group = new QGroupBox(tr("Opponent"), this);
     group->setObjectName("opponentGroup");
     look::place(*group, {8, 8, 232, 92});
-    const std::array names{tr("Computer"), tr("Flawless computer"), tr("Two players")};
+    // An "&" marks an access key (Alt and the letter).
+    const std::array names{tr("&Computer"), tr("&Unbeatable computer"), tr("&Two players")};
     for (std::size_t i = 0; i < names.size(); ++i)
         choices_.at(i) = new QRadioButton(names.at(i), group);
     look::placeRadios(*group);
@@ -57,4 +59,10 @@ std::optional<game::Opponent> PlayersDialog::ask(game::Opponent inForce)
         if (choices_.at(i)->isChecked())
             return Opponents.at(i);
     return std::nullopt;
+}
+
+void PlayersDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    placement::centreOverParent(*this);
 }

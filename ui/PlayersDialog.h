@@ -20,6 +20,9 @@ public:
     // player accepts with OK.
     std::optional<game::Opponent> ask(game::Opponent inForce);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     std::array<QRadioButton*, 3> choices_{};
 };

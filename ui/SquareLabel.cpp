@@ -20,6 +20,15 @@ void SquareLabel::setMark(game::Mark mark)
 {
     mark_ = mark;
     setText(Wording::markGlyph(mark));  // also tells assistive technology of the new name
+    emit markSet();
+}
+
+void SquareLabel::setHint(game::Mark mark)
+{
+    if (hint_ == mark)
+        return;
+    hint_ = mark;
+    update();
 }
 
 void SquareLabel::setFocusFrameShown(bool shown)
@@ -53,15 +62,23 @@ void SquareLabel::paintEvent(QPaintEvent* /*event*/)
     // (ascent over descent) would put "O" and "X" some pixels above the
     // square's centre. The background is filled by the widget itself.
     QPainter painter(this);
-    if (!text().isEmpty()) {
+    const auto drawCentred = [this, &painter](const QString& glyphText, const QColor& colour) {
         painter.setFont(font());
-        painter.setPen(palette().color(QPalette::WindowText));
-        const QRectF glyph = QFontMetricsF(font()).tightBoundingRect(text());
+        painter.setPen(colour);
+        const QRectF glyph = QFontMetricsF(font()).tightBoundingRect(glyphText);
         const qreal ratio = devicePixelRatioF();
         const auto onPixel = [ratio](qreal v) { return std::round(v * ratio) / ratio; };
         painter.drawText(QPointF(onPixel(width() / 2.0 - glyph.center().x()),
                                  onPixel(height() / 2.0 - glyph.center().y())),
-                         text());
+                         glyphText);
+    };
+    if (!text().isEmpty()) {
+        drawCentred(text(), palette().color(QPalette::WindowText));
+    } else if (hint_ != game::Mark::None) {
+        // The hinted mark, faint on a pale fill: it reads as a suggestion,
+        // not as a mark put down, and not as the focus frame.
+        painter.fillRect(rect(), look::HintFill);
+        drawCentred(Wording::markGlyph(hint_), look::HintMark);
     }
     if (!focusFrameShown_ || !hasFocus())
         return;

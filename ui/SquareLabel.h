@@ -21,10 +21,16 @@ public:
     void setMark(game::Mark mark);
     // Draws the focus frame when the square has the focus.
     void setFocusFrameShown(bool shown);
+    // A hint on an empty square: a pale amber fill with the mark to move
+    // drawn faintly, unlike the focus frame; Mark::None takes it away.
+    void setHint(game::Mark mark);
+    game::Mark hint() const { return hint_; }
 
 signals:
     void clicked();
     void pressed();
+    // setMark() was called: a mark shown, or taken off.
+    void markSet();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -38,4 +44,5 @@ private:
     game::Mark mark_ = game::Mark::None;
     bool pressed_ = false;
     bool focusFrameShown_ = false;
+    game::Mark hint_ = game::Mark::None;
 };

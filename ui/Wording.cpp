@@ -1,5 +1,7 @@
 #include "Wording.h"
 
+#include <QStringList>
+
 QString Wording::markGlyph(game::Mark mark)
 {
     switch (mark) {
@@ -49,18 +51,18 @@ QString Wording::records(const game::Records& r)
         return QStringLiteral("<tr><td>%1</td><td align=right>%2</td></tr>").arg(label).arg(count);
     };
     return QStringLiteral("<p>%1</p><table>").arg(tr("Games against the computer:")) +
-           row(tr("Rounds played:"), r.roundsPlayed) + row(tr("Your wins:"), r.playerWins) +
-           row(tr("Computer's wins:"), r.computerWins) + row(tr("Draws:"), r.draws) +
-           row(tr("Your longest run of wins:"), r.longestRun) +
+           row(tr("Rounds played:"), r.roundsPlayed) + row(tr("Rounds won:"), r.playerWins) +
+           row(tr("Rounds lost:"), r.computerWins) + row(tr("Rounds drawn:"), r.draws) +
+           row(tr("Longest winning streak:"), r.longestRun) +
            row(tr("Matches won:"), r.matchesWon) + row(tr("Matches lost:"), r.matchesLost) +
-           QStringLiteral("</table><p>%1</p>").arg(tr("Games between two players are not counted.")) +
+           QStringLiteral("</table><p>%1</p>").arg(tr("Two-player games are not counted.")) +
            assistedRounds();
 }
 
 QString Wording::assistedRounds()
 {
     return QStringLiteral("<p>%1</p>")
-        .arg(tr("Rounds with a move taken back or a hint are not counted and end a run of wins."));
+        .arg(tr("Rounds with an undo or a hint are not counted and end a winning streak."));
 }
 
 QString Wording::hint(game::Square square)
@@ -75,7 +77,7 @@ QString Wording::roundsProblem(game::RoundsProblem problem)
     case game::RoundsProblem::None: return {};
     case game::RoundsProblem::Missing: why = tr("The number of rounds is missing."); break;
     case game::RoundsProblem::NotANumber: why = tr("The number of rounds must be a whole number."); break;
-    case game::RoundsProblem::OutOfRange: why = tr("That number of rounds will not do."); break;
+    case game::RoundsProblem::OutOfRange: why = tr("That number of rounds is out of range."); break;
     }
     return tr("%1 Type a whole number from %2 to %3.")
         .arg(why)
@@ -123,6 +125,30 @@ QString Wording::roundDrawn(const game::Score& score)
     return tr("Draw. %1").arg(scoreLine(score));
 }
 
+QString Wording::boardReadout(const game::Board& shown, game::Side toMove)
+{
+    QStringList rows;
+    for (int row = 1; row <= game::BoardSize; ++row) {
+        QStringList squares;
+        for (int col = 1; col <= game::BoardSize; ++col)
+            squares << markName(shown(row, col));
+        rows << tr("Row %1: %2").arg(row).arg(squares.join(QStringLiteral(", ")));
+    }
+    rows << turn(toMove);
+    return rows.join(QStringLiteral(". "));
+}
+
+QString Wording::turn(game::Side toMove)
+{
+    switch (toMove) {
+    case game::Side::Player: return tr("Your move");
+    case game::Side::Computer: return tr("The computer is moving");
+    case game::Side::Noughts: return tr("Noughts to move");
+    case game::Side::Crosses: return tr("Crosses to move");
+    }
+    return {};
+}
+
 QString Wording::matchStarted()
 {
     return tr("New match");
@@ -141,8 +167,8 @@ QString Wording::opponents(const game::Options& options)
         return noughts ? tr("You play noughts against the computer")
                        : tr("You play crosses against the computer");
     case game::Opponent::PerfectComputer:
-        return noughts ? tr("You play noughts against the flawless computer")
-                       : tr("You play crosses against the flawless computer");
+        return noughts ? tr("You play noughts against the unbeatable computer")
+                       : tr("You play crosses against the unbeatable computer");
     case game::Opponent::SecondPlayer: return tr("Two players, noughts first");
     }
     return {};
@@ -154,9 +180,9 @@ QString Wording::matchRule(const game::Options& options)
     case game::MatchRule::Endless: return tr("Rounds without end");
     case game::MatchRule::TotalRounds: return tr("A match of %n round(s)", nullptr, options.rounds);
     case game::MatchRule::Lead:
-        return tr("A match until a lead of %n round(s)", nullptr, options.rounds);
+        return tr("A match until one side leads by %n round(s)", nullptr, options.rounds);
     case game::MatchRule::FirstTo:
-        return tr("A match up to %n won round(s)", nullptr, options.rounds);
+        return tr("A match to the first to win %n round(s)", nullptr, options.rounds);
     }
     return {};
 }

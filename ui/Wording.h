@@ -43,6 +43,11 @@ public:
     static QString markAt(game::Square square, game::Mark mark);
     // "Ничья. Вы 1 : 1 Компьютер": a drawn round and the score.
     static QString roundDrawn(const game::Score& score);
+    // "Ряд 1: нолик, пусто, крестик. Ряд 2: … Ряд 3: … Ваш ход": the board
+    // as shown, row by row, then whose move it is.
+    static QString boardReadout(const game::Board& shown, game::Side toMove);
+    // "Ваш ход", "Ходит компьютер", "Ход ноликов", "Ход крестиков".
+    static QString turn(game::Side toMove);
     // "Новый матч".
     static QString matchStarted();
     // "Ход отменён": an undo took marks back.

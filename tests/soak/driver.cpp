@@ -478,6 +478,7 @@ void Soak::actOnBox(QMessageBox& box, Box kind)
             QTest::mouseClick(ok, Qt::LeftButton);
         } else {
             note("records kept");
+            expectedBox_ = Box::Records;  // the records window opens again
             QTest::keyClick(&box, chance(50) ? Qt::Key_Escape : Qt::Key_Return);  // "Отмена" either way
         }
         return;

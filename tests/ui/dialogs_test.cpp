@@ -88,7 +88,6 @@ void DialogsTest::cleanup()
 void DialogsTest::optionsDialogHasTheDesignedLook()
 {
     QString title;
-    QPoint position;
     QSize size;
     QStringList items;
     QList<QRect> geometry;
@@ -97,7 +96,6 @@ void DialogsTest::optionsDialogHasTheDesignedLook()
     int checked = -1;
     openOptions([&](QWidget& dialog) {
         title = dialog.windowTitle();
-        position = dialog.pos();
         size = dialog.size();
         font = dialog.font().family();
         for (const char* name : {"sideGroup", "ruleGroup"}) {
@@ -107,7 +105,7 @@ void DialogsTest::optionsDialogHasTheDesignedLook()
             const auto radios = group->findChildren<QRadioButton*>();
             for (int i = 0; i < radios.size(); ++i) {
                 const QRadioButton* r = radios.at(i);
-                items << r->text();
+                items << QString(r->text()).remove(QLatin1Char('&'));
                 // Each item at its natural height, inside the group, not overlapping the next.
                 naturalHeight << (r->height() >= r->sizeHint().height() &&
                                   group->rect().contains(r->geometry()) &&
@@ -127,7 +125,6 @@ void DialogsTest::optionsDialogHasTheDesignedLook()
     });
 
     QCOMPARE(title, QString("Настройки игры"));
-    QCOMPARE(position, QPoint(278, 235));
     QCOMPARE(size, QSize(376, 160));
     QCOMPARE(items, QStringList({"Играть за ... ", "X", "O", "Играть количество раундов ...",
                                  "Всего раундов играть", "До отрыва в ", "До", "OK", "Отмена"}));
@@ -168,7 +165,7 @@ void DialogsTest::closingWithoutOkChangesNothing()
     openOptions([&](QWidget& dialog) {
         for (const QRadioButton* r : dialog.findChildren<QRadioButton*>())
             if (r->isChecked())
-                checked << r->text();
+                checked << QString(r->text()).remove(QLatin1Char('&'));
         typed = dialog.findChild<QLineEdit*>("roundsField")->text();
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
@@ -236,7 +233,7 @@ void DialogsTest::sideGroupShowsTheSideInForce()
     for (const QString& side : chosen) {
         openOptions([&](QWidget& dialog) {
             for (QRadioButton* r : dialog.findChild<QGroupBox*>("sideGroup")->findChildren<QRadioButton*>())
-                if (r->text() == side)
+                if (QString(r->text()).remove(QLatin1Char('&')) == side)
                     r->click();
             QTest::keyClick(&dialog, Qt::Key_Return);
         });
@@ -245,7 +242,7 @@ void DialogsTest::sideGroupShowsTheSideInForce()
     openOptions([&](QWidget& dialog) {
         for (const QRadioButton* r : dialog.findChild<QGroupBox*>("sideGroup")->findChildren<QRadioButton*>())
             if (r->isChecked())
-                checked << r->text();
+                checked << QString(r->text()).remove(QLatin1Char('&'));
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
     QCOMPARE(checked, QStringList{shown});
@@ -338,7 +335,7 @@ void DialogsTest::playersDialogChangesTheOpponentOnlyOnOk()
     whenModalOpens([&](QWidget& dialog) {
         title = dialog.windowTitle();
         for (const QRadioButton* r : dialog.findChildren<QRadioButton*>())
-            choices << r->text() + (r->isChecked() ? " *" : "");
+            choices << QString(r->text()).remove(QLatin1Char('&')) + (r->isChecked() ? " *" : "");
         dialog.findChildren<QRadioButton*>().at(1)->click();
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });

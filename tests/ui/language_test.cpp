@@ -112,10 +112,10 @@ void LanguageTest::englishWindowsSpeakEnglish()
     ui::installTranslations(QStringLiteral("en"));
     testing_support::ScriptedRandom random;
     MainWindow window(random);
-    QCOMPARE(window.windowTitle(), QString("Veltiro (v.0.8 beta)"));
+    QCOMPARE(window.windowTitle(), QString("Veltiro 0.8 beta"));
     QStringList menus;
     for (const QAction* item : window.menuBar()->actions())
-        menus << item->text();
+        menus << QString(item->text()).remove(QLatin1Char('&'));
     QCOMPARE(menus, QStringList({"Game", "Options", "Help"}));
     QCOMPARE(window.findChild<QLabel*>("scoreLine")->text(), QString("You 0 : 0 Computer"));
 
@@ -125,8 +125,8 @@ void LanguageTest::englishWindowsSpeakEnglish()
     PlayersDialog players;
     QStringList opponents;
     for (const QAbstractButton* choice : players.findChildren<QRadioButton*>())
-        opponents << choice->text();
-    QCOMPARE(opponents, QStringList({"Computer", "Flawless computer", "Two players"}));
+        opponents << QString(choice->text()).remove(QLatin1Char('&'));
+    QCOMPARE(opponents, QStringList({"Computer", "Unbeatable computer", "Two players"}));
 }
 
 void LanguageTest::everyCaptionFitsItsWidget_data()
@@ -178,9 +178,9 @@ void LanguageTest::numbersTakeThePluralFormsOfTheirLanguage_data()
     QTest::newRow("ru total 3") << "ru" << total << 3 << "Матч из 3 раундов";
     QTest::newRow("ru first to 1") << "ru" << firstTo << 1 << "Матч до 1 победы";
     QTest::newRow("ru first to 4") << "ru" << firstTo << 4 << "Матч до 4 побед";
-    QTest::newRow("en lead 1") << "en" << lead << 1 << "A match until a lead of 1 round";
-    QTest::newRow("en lead 2") << "en" << lead << 2 << "A match until a lead of 2 rounds";
-    QTest::newRow("en first to 1") << "en" << firstTo << 1 << "A match up to 1 won round";
+    QTest::newRow("en lead 1") << "en" << lead << 1 << "A match until one side leads by 1 round";
+    QTest::newRow("en lead 2") << "en" << lead << 2 << "A match until one side leads by 2 rounds";
+    QTest::newRow("en first to 1") << "en" << firstTo << 1 << "A match to the first to win 1 round";
     QTest::newRow("en total 99") << "en" << total << 99 << "A match of 99 rounds";
 }
 

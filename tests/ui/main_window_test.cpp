@@ -157,9 +157,9 @@ void MainWindowTest::windowHasTheDesignedLayout()
 
     QStringList menu;
     for (const QAction* item : mainWindow_->menuBar()->actions())
-        menu << item->text();
+        menu << QString(item->text()).remove(QLatin1Char('&'));  // without access keys
     QCOMPARE(menu, QStringList({"Игра", "Опции", "Справка"}));
-    QCOMPARE(menuItem("settings").text(), QString("Настройки"));
+    QCOMPARE(menuItem("settings").text(), QString("&Настройки"));
 }
 
 void MainWindowTest::windowAndMessagesOpenCentredOnTheScreen()
@@ -548,7 +548,8 @@ void MainWindowTest::recordsShowAndResetAfterConfirmation()
         recordsIcon = dynamic_cast<QMessageBox&>(box).icon();
         whenModalOpens([&](QWidget& question) {
             questionIcon = dynamic_cast<QMessageBox&>(question).icon();
-            QTest::keyClick(&question, Qt::Key_Escape);
+            whenModalOpens([](QWidget& again) { QTest::keyClick(&again, Qt::Key_Return); });
+            QTest::keyClick(&question, Qt::Key_Escape);  // back to the records
         });
         QTest::mouseClick(buttonCaptioned(box, "Сбросить"), Qt::LeftButton);
     });

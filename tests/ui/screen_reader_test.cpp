@@ -263,7 +263,7 @@ void ScreenReaderTest::settingsNameTheSidesInWords()
     whenModalOpens([&](QWidget& dialog) {
         for (QRadioButton* side : dialog.findChild<QGroupBox*>("sideGroup")->findChildren<QRadioButton*>()) {
             names << accessible(side).text(QAccessible::Name);
-            texts << side->text();
+            texts << QString(side->text()).remove(QLatin1Char('&'));
         }
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });

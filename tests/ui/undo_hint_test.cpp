@@ -109,8 +109,8 @@ void UndoHintTest::itemsUnderGameWithTheirKeys()
 {
     const auto items = window_->findChild<QMenu*>("gameMenu")->actions();
     QVERIFY(items.contains(&menuItem("undo")) && items.contains(&menuItem("hint")));
-    QCOMPARE(menuItem("undo").text(), QString("Отменить ход"));
-    QCOMPARE(menuItem("hint").text(), QString("Подсказка"));
+    QCOMPARE(menuItem("undo").text(), QString("&Отменить ход"));
+    QCOMPARE(menuItem("hint").text(), QString("&Подсказка"));
     QCOMPARE(menuItem("undo").shortcut().toString(), QString("Ctrl+Z"));
     QCOMPARE(menuItem("undo").shortcuts(), QKeySequence::keyBindings(QKeySequence::Undo));
     QCOMPARE(menuItem("hint").shortcut().toString(), QString("Ctrl+H"));

@@ -1,0 +1,16 @@
+// Where the game's dialogs and message boxes open: over the game's window,
+// centred on it, and wholly on its screen.
+#pragma once
+
+class QWidget;
+
+namespace placement {
+
+// Moves `window` (a dialog or message box about to be shown) so that its
+// frame is centred on the frame of its parent's window and kept inside that
+// screen's available area; with no shown parent, centred on its screen. The
+// frame it will get is guessed from the parent's, which the same window
+// manager has framed already. Under Wayland the compositor places it instead.
+void centreOverParent(QWidget& window);
+
+}  // namespace placement
