@@ -1,6 +1,6 @@
 # The rules of scripts/screen-reader-check, on transcripts of the Orca trial
 # kept in tests/screen_reader: the game as it is (everything heard) with
-# Orca 43 and with Orca 48 (whose role names include the untranslated
+# Orca 43 (the board read aloud after Ctrl+B included) and with Orca 48 (whose role names include the untranslated
 # "status bar", and which says a square's description a tenth of a second
 # after its name), the game before it served screen readers (nothing heard),
 # and a made-up run that breaks each rule once. The verdict must print exactly the faults listed.
@@ -48,6 +48,7 @@ expect(misheard.txt 1
     "+35.227 the focus went to ряд 3, столбец 2, but was heard as «X нажимаемая кнопка. Ряд 3, столбец 1.»"
     "the status-bar command did not read the score \"Вы 0 : 1 Компьютер\""
     "+86.139 Ctrl+N: the new match was not heard"
+    "+88.150 Ctrl+B: the board and whose move were not heard, only «. Ряд 1: пусто, пусто, пусто. Ряд 2: пусто, пусто, пусто. Ваш ход.»"
     "+44.944 «уведомление Новый матч.» was cut off by window:deactivate Вельтиро"
     "+35.366 Latin words in «X нажимаемая кнопка.»: X"
     "+86.196 Latin words in «уведомление New match.»: New, match"
