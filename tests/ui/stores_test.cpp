@@ -250,6 +250,26 @@ const QByteArray GoodRecords = R"({"format": 1, "roundsPlayed": 3, "playerWins":
 const game::Records GoodRecordsRead{3, 1, 1, 1, 1, 0, 0, 0};
 const QByteArray GoodSettings = "[General]\nformat=1\nside=X\nopponent=perfect\nmatch=lead\nrounds=3\n";
 
+// Two copies of the game on one home: two windows, each with its own
+// records store and draws, sharing the settings file and the records file.
+struct TwoWindows {
+    TwoWindows(const QString& settingsPath, const QString& recordsPath)
+        : settings(settingsPath), firstRecords(recordsPath), secondRecords(recordsPath),
+          first(firstRandom, &settings, &firstRecords), second(secondRandom, &settings, &secondRecords)
+    {
+        first.show();
+        second.show();
+    }
+
+    store::SettingsStore settings;
+    store::RecordsStore firstRecords;
+    store::RecordsStore secondRecords;
+    ScriptedRandom firstRandom;
+    ScriptedRandom secondRandom;
+    MainWindow first;
+    MainWindow second;
+};
+
 }  // namespace
 
 class StoresTest : public QObject {
@@ -968,15 +988,10 @@ void StoresTest::recordsNeverGrowPastWhatTheGameReads()
 // played since, without a round played here.
 void StoresTest::theRecordsBoxShowsWhatTheFileHolds()
 {
-    store::SettingsStore settings(settingsPath());
-    store::RecordsStore firstRecords(recordsPath());
-    store::RecordsStore secondRecords(recordsPath());
-    ScriptedRandom firstRandom;
-    ScriptedRandom secondRandom;
-    MainWindow first(firstRandom, &settings, &firstRecords);
-    MainWindow second(secondRandom, &settings, &secondRecords);
-    first.show();
-    second.show();
+    TwoWindows two(settingsPath(), recordsPath());
+    MainWindow& first = two.first;
+    MainWindow& second = two.second;
+    ScriptedRandom& firstRandom = two.firstRandom;
     {
         MessageAnswerer answerer;
         winARound(first, firstRandom);
@@ -1114,16 +1129,12 @@ void StoresTest::twoCopiesAddTheirRoundsUp()
 // shows the rounds of every copy.
 void StoresTest::twoWindowsShowTheRoundsOfBoth()
 {
-    store::SettingsStore settings(settingsPath());
-    store::RecordsStore firstRecords(recordsPath());
-    store::RecordsStore secondRecords(recordsPath());
-    ScriptedRandom firstRandom;
-    ScriptedRandom secondRandom;
     MessageAnswerer answerer;
-    MainWindow first(firstRandom, &settings, &firstRecords);
-    MainWindow second(secondRandom, &settings, &secondRecords);
-    first.show();
-    second.show();
+    TwoWindows two(settingsPath(), recordsPath());
+    MainWindow& first = two.first;
+    MainWindow& second = two.second;
+    ScriptedRandom& firstRandom = two.firstRandom;
+    ScriptedRandom& secondRandom = two.secondRandom;
 
     winARound(first, firstRandom);
     winARound(second, secondRandom);
@@ -1138,15 +1149,10 @@ void StoresTest::twoWindowsShowTheRoundsOfBoth()
 // since.
 void StoresTest::aResetInOneWindowEmptiesTheRecordsOfBoth()
 {
-    store::SettingsStore settings(settingsPath());
-    store::RecordsStore firstRecords(recordsPath());
-    store::RecordsStore secondRecords(recordsPath());
-    ScriptedRandom firstRandom;
-    ScriptedRandom secondRandom;
-    MainWindow first(firstRandom, &settings, &firstRecords);
-    MainWindow second(secondRandom, &settings, &secondRecords);
-    first.show();
-    second.show();
+    TwoWindows two(settingsPath(), recordsPath());
+    MainWindow& first = two.first;
+    MainWindow& second = two.second;
+    ScriptedRandom& firstRandom = two.firstRandom;
     {
         MessageAnswerer answerer;
         winARound(first, firstRandom);
@@ -1167,7 +1173,7 @@ void StoresTest::aResetInOneWindowEmptiesTheRecordsOfBoth()
     winARound(first, firstRandom);
     QCOMPARE(store::RecordsStore(recordsPath()).load(), (game::Records{1, 1, 0, 0, 1, 1, 0, 0}));
     QCOMPARE(first.game().records(), (game::Records{1, 1, 0, 0, 1, 1, 0, 0}));
-    QCOMPARE(firstRecords.take() + secondRecords.take(), QStringList());
+    QCOMPARE(two.firstRecords.take() + two.secondRecords.take(), QStringList());
 }
 
 QTEST_MAIN(StoresTest)
