@@ -218,7 +218,7 @@ void StateOfPlayTest::hintIsDrawnUnlikeTheFocusFrameAndGoesAtTheNextMove()
     QVERIFY(pixelsOf(hinted, look::HintMark) > 20);
     QVERIFY(pixelsOf(hinted, look::FocusFrame) > 0);
     QCOMPARE(square("square32").text(), QString());  // nothing placed
-    QTRY_VERIFY(!said.isEmpty());
+    QVERIFY(QTest::qWaitFor([&] { return !said.isEmpty(); }));
     QCOMPARE(said.last().at(0).toString(), QString("подсказка: ряд 3, столбец 2"));
 
     // The next move, on another square, takes the hint away.
@@ -286,12 +286,14 @@ void StateOfPlayTest::ctrlBSaysTheBoardAndWhoseMove()
         }
     }
     QSignalSpy heard(&announcer(), &Announcer::announced);
-    QTRY_COMPARE(announcer().pending(), QStringList());  // earlier words said
+    QVERIFY(QTest::qWaitFor([&] { return announcer().pending() == QStringList(); }));  // earlier words said
+    QCOMPARE(announcer().pending(), QStringList());
     heard.clear();
 
     type(Qt::Key_B, Qt::ControlModifier);
     // One announcement, on the notification a braille display shows too.
-    QTRY_COMPARE(heard.size(), 1);
+    QVERIFY(QTest::qWaitFor([&] { return heard.size() == 1; }));
+    QCOMPARE(heard.size(), 1);
     QCOMPARE(heard.first().at(0).toString(), said);
     QCOMPARE(announcer().text(), said);
     QCOMPARE(withoutAccessKey(menuItem("readBoard").text()),
@@ -394,7 +396,7 @@ void StateOfPlayTest::accessKeysOpenMenusAndWorkInDialogs()
     QCOMPARE(QApplication::activePopupWidget(), window_->findChild<QMenu*>("gameMenu"));
     type(keyOf(u'З'));
     QCOMPARE(QApplication::activePopupWidget(), nullptr);
-    QTRY_VERIFY(!heard.isEmpty());
+    QVERIFY(QTest::qWaitFor([&] { return !heard.isEmpty(); }));
     QVERIFY(heard.last().at(0).toString().startsWith("Ряд 1: пусто"));
 
     // In the settings: Alt+Д the third kind of match, Alt+С back to the
@@ -411,11 +413,11 @@ void StateOfPlayTest::accessKeysOpenMenusAndWorkInDialogs()
                                 QString(QChar(letter)), Qt::AltModifier);
         };
         altAnd(u'д');
-        QTRY_VERIFY(rules.at(2)->isChecked());
+        QVERIFY(QTest::qWaitFor([&] { return rules.at(2)->isChecked(); }));
         altAnd(u'с');
-        QTRY_VERIFY(!rules.at(2)->isChecked());
+        QVERIFY(QTest::qWaitFor([&] { return !rules.at(2)->isChecked(); }));
         altAnd(u'x');
-        QTRY_VERIFY(sides.at(0)->isChecked());
+        QVERIFY(QTest::qWaitFor([&] { return sides.at(0)->isChecked(); }));
         done = true;
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
