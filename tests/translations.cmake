@@ -11,7 +11,7 @@ set(failures "")
 foreach(language ru en)
     set(ts ${WORK_DIR}/veltiro_${language}.ts)
     file(COPY_FILE ${SOURCE_DIR}/translations/veltiro_${language}.ts ${ts})
-    execute_process(COMMAND ${LUPDATE} -locations none ${SOURCE_DIR}/ui ${SOURCE_DIR}/app ${SOURCE_DIR}/store
+    execute_process(COMMAND ${LUPDATE} -locations none ${SOURCE_DIR}/words ${SOURCE_DIR}/ui ${SOURCE_DIR}/app ${SOURCE_DIR}/store
                             -ts ${ts}
                     OUTPUT_VARIABLE lupdate_out ERROR_VARIABLE lupdate_out RESULT_VARIABLE status)
     if(NOT status EQUAL 0)
