@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
 
@@ -22,7 +23,10 @@ public:
                   QStyleHintReturn* returnData) const override
     {
         if (hint == SH_UnderlineShortcut)
-            return altHeld_ || (keyboardMenu_ && isMenu(widget)) || menuBarHasKeys(widget) ? 1 : 0;
+            return (altHeld_ && inAltsWindow(widget)) || (keyboardMenu_ && isMenu(widget)) ||
+                           menuBarHasKeys(widget)
+                       ? 1
+                       : 0;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 
@@ -32,9 +36,11 @@ public:
         case QEvent::KeyPress:
         case QEvent::KeyRelease: {
             const auto* key = static_cast<QKeyEvent*>(event);
-            if (key->key() == Qt::Key_Alt)
+            if (key->key() == Qt::Key_Alt) {
+                if (auto* widget = qobject_cast<QWidget*>(watched))
+                    altWindow_ = widget->window();
                 setAltHeld(event->type() == QEvent::KeyPress);
-            else if (!key->modifiers().testFlag(Qt::AltModifier))
+            } else if (!key->modifiers().testFlag(Qt::AltModifier))
                 setAltHeld(false);  // its release went elsewhere
             if (event->type() == QEvent::KeyPress)
                 lastPressWasKey_ = true;
@@ -77,6 +83,14 @@ private:
         return qobject_cast<const QMenu*>(widget) || qobject_cast<const QMenuBar*>(widget);
     }
 
+    // Alt shows the lines where its keys go: the window that has the keys
+    // and the menus, not a window behind a dialog.
+    bool inAltsWindow(const QWidget* widget) const
+    {
+        return !widget || !altWindow_ || qobject_cast<const QMenu*>(widget) ||
+               widget->window() == altWindow_;
+    }
+
     static bool menuBarHasKeys(const QWidget* widget)
     {
         return qobject_cast<const QMenuBar*>(widget) && widget->hasFocus();
@@ -111,6 +125,7 @@ private:
     }
 
     bool altHeld_ = false;
+    QPointer<QWidget> altWindow_;  // the window Alt went down in
     bool keyboardMenu_ = false;
     bool lastPressWasKey_ = false;
 };

@@ -469,6 +469,25 @@ void StateOfPlayTest::accessKeysAreUnderlinedOnlyWithAlt()
     QVERIFY(!underlined(gameMenu));
     QVERIFY(!underlined(bar));
     gameMenu.hide();
+
+    // In a dialog, Alt shows the dialog's lines, not those of the window
+    // behind it, whose keys do not work meanwhile.
+    bool seen = false;
+    whenModalOpens([&](QWidget& dialog) {
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        const QRadioButton& radio = *dialog.findChild<QRadioButton*>();
+        QVERIFY(!underlined(radio));
+        QTest::keyPress(&dialog, Qt::Key_Alt);
+        QVERIFY(underlined(radio));
+        QVERIFY(!underlined(bar));
+        QTest::keyRelease(&dialog, Qt::Key_Alt);
+        QVERIFY(!underlined(radio));
+        seen = true;
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    menuItem("settings").trigger();
+    QVERIFY(seen);
 }
 
 void StateOfPlayTest::dialogsAndBoxesOpenOverTheGamesWindow_data()
