@@ -1,5 +1,7 @@
 #include "Application.h"
 
+#include "AccessKeyStyle.h"
+
 #include "Captions.h"
 #include "ProgramInfo.h"
 
@@ -16,6 +18,7 @@ void setUpApplication(QApplication& app)
     QApplication::setApplicationVersion(QString::fromLatin1(veltiro::Version));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(veltiro::DesktopId));
     app.setWindowIcon(QIcon(":/veltiro.png"));
+    underlineAccessKeysWithAltOnly(app);
 }
 
 }  // namespace ui

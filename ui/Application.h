@@ -7,7 +7,8 @@ namespace ui {
 
 // Gives the application its names (the plain "veltiro", after which its
 // files are named), its version and its icon. No display name is set: the
-// window system would append it to every window's caption.
+// window system would append it to every window's caption. Under Qt's own
+// styles, access keys are underlined only while Alt is held.
 void setUpApplication(QApplication& app);
 
 }  // namespace ui

@@ -1,9 +1,9 @@
 // What tells a player the state of play, through the real main window,
 // headless: the busy pointer while the computer's mark is on its way, the
 // hint's own look, the board read aloud (Ctrl+B), one Escape after F10,
-// access keys, where dialogs and message boxes open, the records after a
-// cancelled reset, and the English wording. Run also at scale 2 and right
-// to left (tests/CMakeLists.txt).
+// access keys and their underlines only with Alt, where dialogs and message
+// boxes open, the records after a cancelled reset, and the English wording.
+// Run also at scale 2 and right to left (tests/CMakeLists.txt).
 #include "Announcer.h"
 #include "Application.h"
 #include "BoardView.h"
@@ -27,6 +27,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTimer>
 #include <QtTest>
 
@@ -79,6 +80,7 @@ private slots:
     void everyMenuAndItemHasItsOwnAccessKey_data();
     void everyMenuAndItemHasItsOwnAccessKey();
     void accessKeysOpenMenusAndWorkInDialogs();
+    void accessKeysAreUnderlinedOnlyWithAlt();
     void dialogsAndBoxesOpenOverTheGamesWindow_data();
     void dialogsAndBoxesOpenOverTheGamesWindow();
     void cancellingTheResetQuestionReturnsToTheRecords();
@@ -426,6 +428,68 @@ void StateOfPlayTest::accessKeysOpenMenusAndWorkInDialogs()
     type(keyOf(u'О'), Qt::AltModifier);
     type(keyOf(u'Н'));  // "Настройки"
     QVERIFY(done);
+}
+
+void StateOfPlayTest::accessKeysAreUnderlinedOnlyWithAlt()
+{
+    QMenuBar& bar = *window_->menuBar();
+    QMenu& gameMenu = *window_->findChild<QMenu*>("gameMenu");
+    const auto underlined = [](const QWidget& widget) {
+        return widget.style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, &widget) != 0;
+    };
+    // The menu bar as the window last painted it, not drawn anew.
+    const auto shownBar = [&] {
+        const QPoint at = bar.mapTo(window_.get(), QPoint(0, 0));
+        return window_->screen()->grabWindow(window_->winId(), at.x(), at.y(), bar.width(), bar.height())
+            .toImage();
+    };
+    QTRY_VERIFY(!shownBar().isNull());
+    const QImage withoutAlt = shownBar();
+    QVERIFY(!underlined(bar));
+
+    QTest::keyPress(window_->windowHandle(), Qt::Key_Alt);
+    QVERIFY(underlined(bar));
+    QTRY_VERIFY(shownBar() != withoutAlt);
+    QTest::keyRelease(window_->windowHandle(), Qt::Key_Alt);
+    if (bar.hasFocus()) {  // a lone Alt gives the menu bar the keys
+        QVERIFY(underlined(bar));
+        type(Qt::Key_Escape);
+    }
+    QVERIFY(!bar.hasFocus());
+    QVERIFY(!underlined(bar));
+    QTRY_COMPARE(shownBar(), withoutAlt);
+
+    // A menu opened from the keyboard keeps the lines; one opened by the
+    // pointer has none.
+    type(Qt::Key_F10);
+    QCOMPARE(QApplication::activePopupWidget(), &gameMenu);
+    QVERIFY(underlined(gameMenu));
+    type(Qt::Key_Escape);
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.actionGeometry(gameMenu.menuAction()).center());
+    QCOMPARE(QApplication::activePopupWidget(), &gameMenu);
+    QVERIFY(!underlined(gameMenu));
+    QVERIFY(!underlined(bar));
+    gameMenu.hide();
+
+    // In a dialog, Alt shows the dialog's lines, not those of the window
+    // behind it, whose keys do not work meanwhile.
+    bool seen = false;
+    whenModalOpens([&](QWidget& dialog) {
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        const QRadioButton& radio = *dialog.findChild<QRadioButton*>();
+        QVERIFY(!underlined(radio));
+        QTest::keyPress(&dialog, Qt::Key_Alt);
+        QVERIFY(underlined(radio));
+        QVERIFY(!underlined(bar));
+        QTest::keyRelease(&dialog, Qt::Key_Alt);
+        QVERIFY(!underlined(radio));
+        seen = true;
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    menuItem("settings").trigger();
+    QVERIFY(seen);
 }
 
 void StateOfPlayTest::dialogsAndBoxesOpenOverTheGamesWindow_data()
