@@ -443,13 +443,13 @@ void StateOfPlayTest::accessKeysAreUnderlinedOnlyWithAlt()
         return window_->screen()->grabWindow(window_->winId(), at.x(), at.y(), bar.width(), bar.height())
             .toImage();
     };
-    QTRY_VERIFY(!shownBar().isNull());
+    QVERIFY(QTest::qWaitFor([&] { return !shownBar().isNull(); }));
     const QImage withoutAlt = shownBar();
     QVERIFY(!underlined(bar));
 
     QTest::keyPress(window_->windowHandle(), Qt::Key_Alt);
     QVERIFY(underlined(bar));
-    QTRY_VERIFY(shownBar() != withoutAlt);
+    QVERIFY(QTest::qWaitFor([&] { return shownBar() != withoutAlt; }));
     QTest::keyRelease(window_->windowHandle(), Qt::Key_Alt);
     if (bar.hasFocus()) {  // a lone Alt gives the menu bar the keys
         QVERIFY(underlined(bar));
@@ -457,7 +457,8 @@ void StateOfPlayTest::accessKeysAreUnderlinedOnlyWithAlt()
     }
     QVERIFY(!bar.hasFocus());
     QVERIFY(!underlined(bar));
-    QTRY_COMPARE(shownBar(), withoutAlt);
+    QVERIFY(QTest::qWaitFor([&] { return shownBar() == withoutAlt; }));
+    QCOMPARE(shownBar(), withoutAlt);
 
     // A menu opened from the keyboard keeps the lines; one opened by the
     // pointer has none.
