@@ -618,10 +618,12 @@ void StoresTest::keptSettingsFiles_data()
                               "они не сохраняются.";
     const QString notAFile = "Вместо файла настроек «%1» находится %4. Это останется как есть; "
                              "игра начата с настройками по умолчанию, и они не сохраняются.";
+    const QString newer = "Файл настроек «%1» записан более новой версией игры. Он останется как есть "
+                          "и не будет изменён; игра начата с настройками по умолчанию, и они не "
+                          "сохраняются.";
     QTest::newRow("newer version")
         << "file" << QByteArray("[General]\nformat=2\nside=X\ncolours=dark\n") << game::Options{}
-        << "Файл настроек «%1» записан более новой версией игры. Он останется как есть и не будет "
-           "изменён; игра начата с настройками по умолчанию, и они не сохраняются."
+        << newer
         << false << false;
     // A missing key takes its default; the rest, unknown keys too, is kept.
     QTest::newRow("missing keys")
@@ -648,8 +650,7 @@ void StoresTest::keptSettingsFiles_data()
     // the records.
     QTest::newRow("format past any number")
         << "file" << QByteArray("[General]\nformat=4294967296\nside=X\n") << game::Options{}
-        << "Файл настроек «%1» записан более новой версией игры. Он останется как есть и не будет "
-           "изменён; игра начата с настройками по умолчанию, и они не сохраняются."
+        << newer
         << false << false;
     // Some editors begin a file with a byte-order mark.
     QTest::newRow("byte-order mark")
