@@ -151,19 +151,19 @@ void Game::endRound(Mark winner)
     ++state_.score.played;
     const bool over = matchOver(options_.rule, options_.rounds, state_.score);
     if (againstComputer()) {
-        if (state_.assisted) {
-            leaveOutRound(records_);
-        } else {
-            addRound(records_, winner == Mark::None               ? Outcome::Drawn
-                               : winner == options_.playerMark ? Outcome::PlayerWon
-                                                               : Outcome::ComputerWon);
-        }
+        RecordsChange change;
+        if (!state_.assisted)
+            change.round = winner == Mark::None               ? Outcome::Drawn
+                           : winner == options_.playerMark ? Outcome::PlayerWon
+                                                           : Outcome::ComputerWon;
         if (over) {
             const auto ahead = leader(score());
-            addMatch(records_, !ahead                    ? Outcome::Drawn
-                               : *ahead == Side::Player ? Outcome::PlayerWon
-                                                        : Outcome::ComputerWon);
+            change.match = !ahead                    ? Outcome::Drawn
+                           : *ahead == Side::Player ? Outcome::PlayerWon
+                                                    : Outcome::ComputerWon;
         }
+        apply(records_, change);
+        state_.recordsToKeep = change;
     }
     state_.assisted = false;
     if (againstComputer()) {

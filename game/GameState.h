@@ -3,6 +3,7 @@
 
 #include "Board.h"
 #include "Match.h"
+#include "Records.h"
 
 #include <vector>
 
@@ -66,6 +67,9 @@ struct GameState {
     bool assisted = false;
 
     Awaiting awaiting = Awaiting::Nothing;
+    // While the records are to be kept (RecordsKept): what the round ended
+    // changes in them.
+    RecordsChange recordsToKeep;
     // While the player sees a won round: whose line it was.
     Mark roundWinner = Mark::None;
     TurnEnd turnEnd = TurnEnd::PersonMoves;

@@ -69,6 +69,16 @@ void leaveOutRound(Records& records)
     records.currentRun = 0;
 }
 
+void apply(Records& records, const RecordsChange& change)
+{
+    if (change.round)
+        addRound(records, *change.round);
+    else
+        leaveOutRound(records);
+    if (change.match)
+        addMatch(records, *change.match);
+}
+
 RecordsProblem validate(const Records& r)
 {
     for (const int count : {r.roundsPlayed, r.playerWins, r.computerWins, r.draws, r.longestRun,

@@ -34,6 +34,18 @@ void leaveOutRound(Records& records);
 // A match ended; a drawn match counts as neither won nor lost.
 void addMatch(Records& records, Outcome outcome);
 
+// What one round against the computer changes in the records: its outcome,
+// or none when it is left out (played with an undo or a hint), and the
+// outcome of the match it ended, if it ended one. Kept as one step.
+struct RecordsChange {
+    std::optional<Outcome> round;
+    std::optional<Outcome> match;
+
+    friend bool operator==(const RecordsChange&, const RecordsChange&) = default;
+};
+// Adds `change` to `records`: the round (or its leaving out), then the match.
+void apply(Records& records, const RecordsChange& change);
+
 // Why stored records cannot be true.
 enum class RecordsProblem {
     None,

@@ -43,6 +43,27 @@ TEST(RecordsAtTheMaximum, NeverWrapAndStillAddUp)
     EXPECT_EQ(game::validate(almost), game::RecordsProblem::None);
 }
 
+TEST(RecordsChange, AddsTheRoundOrEndsTheRunThenTheMatch)
+{
+    const Records before{4, 3, 1, 0, 2, 2, 1, 0};
+    const struct {
+        game::RecordsChange change;
+        Records after;
+    } cases[] = {
+        {{Outcome::PlayerWon, {}}, {5, 4, 1, 0, 3, 3, 1, 0}},
+        {{Outcome::ComputerWon, {}}, {5, 3, 2, 0, 2, 0, 1, 0}},
+        {{Outcome::Drawn, Outcome::ComputerWon}, {5, 3, 1, 1, 2, 0, 1, 1}},
+        {{std::nullopt, Outcome::PlayerWon}, {4, 3, 1, 0, 2, 0, 2, 0}},  // left out, match won
+        {{std::nullopt, Outcome::Drawn}, {4, 3, 1, 0, 2, 0, 1, 0}},
+    };
+    for (const auto& c : cases) {
+        Records r = before;
+        game::apply(r, c.change);
+        EXPECT_EQ(r, c.after);
+        EXPECT_EQ(game::validate(r), game::RecordsProblem::None);
+    }
+}
+
 struct MergeCase {
     const char* name;
     Records kept;

@@ -297,6 +297,7 @@ TEST(Records, AnAssistedRoundIsScoredButLeftOutAndEndsTheRun)
     EXPECT_EQ(f.view.score, "player 0 : 1 computer");
     EXPECT_EQ(f.game.records(), (game::Records{3, 3, 0, 0, 3, 0, 0, 0}));
     EXPECT_EQ(f.view.records, f.game.records());
+    EXPECT_EQ(f.view.changes, (std::vector<game::RecordsChange>{{}}));  // left out
 
     // Round 2, unaided, counts again: the player opens and wins row 2.
     f.random.add({{1, 3}});  // on the anti-diagonal, its partners equal
@@ -312,6 +313,7 @@ TEST(Records, AnAssistedRoundIsScoredButLeftOutAndEndsTheRun)
     f.chooseSquare({2, 3});
     ASSERT_EQ(f.view.wins, (std::vector<std::string>{"X computer", "O player"}));
     EXPECT_EQ(f.game.records(), (game::Records{4, 4, 0, 0, 3, 1, 0, 0}));
+    EXPECT_EQ(f.view.changes.back(), (game::RecordsChange{game::Outcome::PlayerWon, {}}));
 }
 
 TEST(Records, ARoundWithAnUndoIsLeftOut)
@@ -340,6 +342,8 @@ TEST(Records, AMatchWithAnAssistedRoundEndsByItsRuleAndCounts)
     EXPECT_EQ(f.view.matchEnds, std::vector<std::string>{"player 1 : 0"});
     EXPECT_EQ(f.game.records(), (game::Records{0, 0, 0, 0, 0, 0, 1, 0}));
     EXPECT_EQ(f.view.records, f.game.records());
+    EXPECT_EQ(f.view.changes,
+              (std::vector<game::RecordsChange>{{std::nullopt, game::Outcome::PlayerWon}}));
 }
 
 TEST(Records, NewMatchEndsTheAssistance)

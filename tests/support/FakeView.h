@@ -52,6 +52,8 @@ struct FakeView final : game::GameView {
     // The records last kept when the game waited for it, and how often they were.
     game::Records records;
     int recordsKept = 0;
+    // What each round changed in the records, in the order they were kept.
+    std::vector<game::RecordsChange> changes;
     // Every fact, in order, e.g. "mark 1 2 O player", "won 2 1 2 2 2 3 O
     // player", "drawn", "cleared", "taken back 2 2 X computer, 1 1 O
     // player", "hint 2 2 O".

@@ -44,6 +44,7 @@ struct GameFixture {
         while (game.awaiting() != game::Awaiting::Nothing) {
             if (game.awaiting() == game::Awaiting::RecordsKept) {
                 view.records = game.records();
+                view.changes.push_back(game.state().recordsToKeep);
                 ++view.recordsKept;
             } else if (view.whileTelling) {
                 view.whileTelling();
