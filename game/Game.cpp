@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace game {
 
 Game::Game(GameView& view, RandomSource& random, const GameState& start, const Options& options)
     : view_(view), state_(start), options_(options), casual_(random), perfect_(random)
 {
+    // Against the computer a person moves whenever nothing else happens:
+    // the computer answers at once.
+    if (againstComputer() && !state_.awaiting)
+        state_.nextMark = options_.playerMark;
 }
 
 Score Game::score() const
@@ -26,12 +31,12 @@ Side Game::sideOf(Mark mark) const
 
 bool Game::takesSquares() const
 {
-    return state_.awaiting == Awaiting::Nothing && !state_.revealPending;
+    return !state_.awaiting && !state_.revealPending;
 }
 
 bool Game::canUndo() const
 {
-    if (state_.awaiting != Awaiting::Nothing)
+    if (state_.awaiting)
         return false;
     if (!againstComputer())
         return !state_.moves.empty();
@@ -55,51 +60,27 @@ void Game::chooseSquare(Square square)
 {
     if (!square.isOnBoard() || !takesSquares() || state_.board[square] != Mark::None)
         return;
-    if (!againstComputer()) {
-        twoPlayerMove(square);
-        return;
-    }
-    state_.board[square] = options_.playerMark;
-    state_.moves.push_back({square, options_.playerMark});
-    view_.markPlaced(square, options_.playerMark, Side::Player);
-    computerTurn();
+    const Mark mark = state_.nextMark;
+    putMark(square, mark);
+    view_.markPlaced(square, mark, sideOf(mark));
+    endTurn();
 }
 
-void Game::twoPlayerMove(Square square)
+void Game::putMark(Square square, Mark mark)
 {
-    const Mark mark = state_.nextMark;
     state_.board[square] = mark;
     state_.moves.push_back({square, mark});
-    view_.markPlaced(square, mark, sideOf(mark));
-    state_.nextMark = otherMark(mark);  // alternation goes on across rounds
-    state_.turnEnd = TurnEnd::PersonMoves;
-    endTurn();
+    state_.nextMark = otherMark(mark);
 }
 
 void Game::revealComputerMark()
 {
-    if (!state_.revealPending || state_.awaiting != Awaiting::Nothing)
+    if (!state_.revealPending || state_.awaiting)
         return;
     state_.revealPending = false;
     view_.markPlaced(state_.squareToReveal, computerMark(), Side::Computer);
     view_.setRevealDelay(false);
-    state_.turnEnd = TurnEnd::PersonMoves;  // also when the computer ended the round: the player opens the next
     endTurn();
-}
-
-void Game::computerTurn()
-{
-    state_.turnEnd = TurnEnd::ComputerMoves;  // a round the player ended is opened by the computer
-    endTurn();
-}
-
-void Game::placeComputerMark(Square square)
-{
-    state_.board[square] = computerMark();
-    state_.moves.push_back({square, computerMark()});
-    state_.squareToReveal = square;
-    state_.revealPending = true;
-    view_.setRevealDelay(true);
 }
 
 void Game::endTurn()
@@ -107,9 +88,9 @@ void Game::endTurn()
     if (const auto line = findLine(state_.board)) {
         const Mark winner = state_.board[line->front()];
         ++(sideOf(winner) == score().left ? state_.score.left : state_.score.right);
-        view_.roundWon({*line, winner, sideOf(winner), score()});
-        state_.roundWinner = winner;
-        state_.awaiting = Awaiting::RoundWonSeen;
+        const RoundWon won{*line, winner, sideOf(winner), score()};
+        view_.roundWon(won);
+        state_.awaiting = won;
         return;
     }
     if (state_.board.isFull()) {
@@ -118,31 +99,27 @@ void Game::endTurn()
         endRound(Mark::None);
         return;
     }
-    finishTurn();
+    playOn();
 }
 
-void Game::seen()
+void Game::acknowledge(const Awaited& awaited)
 {
-    const Awaiting seen = state_.awaiting;
-    state_.awaiting = Awaiting::Nothing;
-    switch (seen) {
-    case Awaiting::Nothing:
+    if (state_.awaiting != awaited)
         return;
-    case Awaiting::RoundWonSeen:
+    // A copy: `awaited` may be the very fact the game held.
+    const Awaited seen = *std::exchange(state_.awaiting, std::nullopt);
+    if (const auto* won = std::get_if<RoundWon>(&seen)) {
         clearBoard();  // the emptied board holds no further line
-        endRound(state_.roundWinner);
-        return;
-    case Awaiting::RecordsKept:
+        endRound(won->mark);
+    } else if (std::holds_alternative<RecordsToKeep>(seen)) {
         if (matchOver(options_.rule, options_.rounds, state_.score))
             tellMatchOver();
         else
-            finishTurn();
-        return;
-    case Awaiting::MatchOverSeen:
+            playOn();
+    } else {
         state_.score = {};
         view_.matchStarted(score());
-        finishTurn();
-        return;
+        playOn();
     }
 }
 
@@ -163,44 +140,47 @@ void Game::endRound(Mark winner)
                                                     : Outcome::ComputerWon;
         }
         apply(records_, change);
-        state_.recordsToKeep = change;
-    }
-    state_.assisted = false;
-    if (againstComputer()) {
+        state_.assisted = false;
         // Kept before the match's end is told, in case the game is closed.
-        state_.awaiting = Awaiting::RecordsKept;
+        state_.awaiting = RecordsToKeep{change};
         return;
     }
+    state_.assisted = false;
     if (over)
         tellMatchOver();
     else
-        finishTurn();
+        playOn();
 }
 
 void Game::tellMatchOver()
 {
-    view_.matchOver({leader(score()), score()});
-    state_.awaiting = Awaiting::MatchOverSeen;
+    const MatchOver over{leader(score()), score()};
+    view_.matchOver(over);
+    state_.awaiting = over;
 }
 
-void Game::finishTurn()
+void Game::playOn()
 {
-    if (state_.turnEnd == TurnEnd::ComputerMoves) {
-        state_.turnEnd = TurnEnd::PersonMoves;
-        placeComputerMark(computer().choose(state_.board, computerMark()));
-    }
+    if (!againstComputer() || state_.nextMark != computerMark())
+        return;
+    const Square square = computer().choose(state_.board, computerMark());
+    putMark(square, computerMark());
+    state_.squareToReveal = square;
+    state_.revealPending = true;
+    view_.setRevealDelay(true);
 }
 
 void Game::newMatch()
 {
-    if (state_.awaiting != Awaiting::Nothing)
+    if (state_.awaiting)
         return;
     if (state_.revealPending) {
         state_.revealPending = false;
         view_.setRevealDelay(false);
     }
     state_.score = {};
-    state_.nextMark = Mark::Nought;
+    // The player opens a new match; with two players, the noughts.
+    state_.nextMark = againstComputer() ? options_.playerMark : Mark::Nought;
     state_.assisted = false;
     clearBoard();  // also takes the unrevealed mark off the board
     view_.matchStarted(score());
@@ -208,7 +188,7 @@ void Game::newMatch()
 
 bool Game::applyOptions(const Options& options)
 {
-    if (state_.awaiting != Awaiting::Nothing || validate(options) != OptionsProblem::None)
+    if (state_.awaiting || validate(options) != OptionsProblem::None)
         return false;
     if (options == options_)
         return true;
@@ -248,13 +228,9 @@ void Game::undo()
             taken.push_back({move.square, move.mark, sideOf(move.mark)});
         return move.mark;
     };
-    if (againstComputer()) {
-        if (state_.moves.back().mark == computerMark())
-            takeBack(!pending);  // the answer
-        takeBack(true);          // the player's mark
-    } else {
-        state_.nextMark = takeBack(true);
-    }
+    if (againstComputer() && state_.moves.back().mark == computerMark())
+        takeBack(!pending);  // the answer
+    state_.nextMark = takeBack(true);  // the side whose mark it was moves again
     state_.assisted = true;
     view_.marksTakenBack(taken);
 }
@@ -271,7 +247,7 @@ void Game::hint()
 {
     if (!canHint())
         return;
-    const Mark mark = markToMove();
+    const Mark mark = state_.nextMark;
     // The first best square, not a drawn one: asked twice, the hint stays the
     // same, and it never uses up the computer's draws.
     const Square square = bestSquares(state_.board, mark).front();

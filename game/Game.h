@@ -1,9 +1,10 @@
 // One game of noughts and crosses: the state and the rules that change it.
 // The game takes its inputs (a square chosen by a person, the reveal tick,
-// a new match, new options, an undo, a hint, "seen"), refuses those it does
-// not expect, and tells its view what happened (GameView.h). Each input runs
-// to its end and returns; where the player must see something before play
-// goes on, the game stops in a state that waits for seen() (awaiting()).
+// a new match, new options, an undo, a hint, an acknowledgement), refuses
+// those it does not expect, and tells its view what happened (GameView.h).
+// Each input runs to its end and returns; where something must be seen or
+// kept before play goes on, the game stops holding it (awaiting()) until it
+// is acknowledged.
 #pragma once
 
 #include "CasualComputer.h"
@@ -32,11 +33,11 @@ public:
     Score score() const;
     // Who placed, or plays, `mark` under the options in force.
     Side sideOf(Mark mark) const;
-    // What the game waits for before play goes on.
-    Awaiting awaiting() const { return state_.awaiting; }
+    // What the game waits for before play goes on, if anything.
+    const std::optional<Awaited>& awaiting() const { return state_.awaiting; }
     // Whose move it is: the computer's while its mark is on its way,
     // otherwise the side of the mark a person's next choice puts down.
-    Side sideToMove() const { return state_.revealPending ? Side::Computer : sideOf(markToMove()); }
+    Side sideToMove() const { return state_.revealPending ? Side::Computer : sideOf(state_.nextMark); }
     // Whether a person may choose a square now (not during a pending reveal,
     // nor while the game waits).
     bool takesSquares() const;
@@ -58,8 +59,9 @@ public:
     void revealComputerMark();
     // What the game waited for happened: the player saw the won round or
     // the match's end, or the view kept the records. Play goes on, up to
-    // the next thing to wait for. Refused when the game waits for nothing.
-    void seen();
+    // the next thing to wait for. Refused unless the game waits for exactly
+    // `awaited`.
+    void acknowledge(const Awaited& awaited);
     // "Новая": cancels a pending reveal, empties the board, zeroes the score;
     // the player opens.
     void newMatch();
@@ -86,27 +88,23 @@ public:
 private:
     bool againstComputer() const { return options_.opponent != Opponent::SecondPlayer; }
     Mark computerMark() const { return otherMark(options_.playerMark); }
-    // The mark a person's next choice puts down.
-    Mark markToMove() const { return againstComputer() ? options_.playerMark : state_.nextMark; }
+    // Puts `mark` on `square` in the round in play. Moves alternate, across
+    // the end of a round too: the other mark moves next.
+    void putMark(Square square, Mark mark);
     // Takes the round's last move off the board; returns it.
     Move takeBackLastMove();
     Computer& computer();
-    // The computer's turn: end the round if the person's mark completed a
-    // line or filled the board, then choose a square, put the computer's
-    // mark there and start the reveal delay.
-    void computerTurn();
-    void placeComputerMark(Square square);
-    void twoPlayerMove(Square square);
     void clearBoard();
     // After a mark: a line wins the round, a full board draws it; otherwise
-    // the turn ends.
+    // play goes on.
     void endTurn();
     // A round ended with a line of `winner`'s marks, or drawn (Mark::None):
     // counted, kept in the records, and the match ended by its rule.
     void endRound(Mark winner);
     void tellMatchOver();
-    // What the turn does last (TurnEnd), once nothing is to be seen.
-    void finishTurn();
+    // Once nothing is to be seen or kept: the computer moves when its mark
+    // is next (its answer, or the opening of a round); a person otherwise.
+    void playOn();
 
     GameView& view_;
     GameState state_;
@@ -115,5 +113,20 @@ private:
     CasualComputer casual_;
     PerfectComputer perfect_;
 };
+
+// Hands what `game` waits for to `answer`, one fact at a time, and
+// acknowledges each that `answer` dealt with at once (returned true). Stops
+// when the game plays on, or at a fact left for later (a message still
+// open): whoever deals with it then acknowledges it and settles again.
+template <typename Answer>
+void settle(Game& game, Answer&& answer)
+{
+    while (game.awaiting()) {
+        const Awaited awaited = *game.awaiting();
+        if (!answer(awaited))
+            return;
+        game.acknowledge(awaited);
+    }
+}
 
 }  // namespace game

@@ -5,6 +5,8 @@
 #include "Match.h"
 #include "Records.h"
 
+#include <optional>
+#include <variant>
 #include <vector>
 
 namespace game {
@@ -17,21 +19,35 @@ struct Move {
     friend constexpr bool operator==(Move, Move) = default;
 };
 
-// What the game waits for before play goes on. The game never waits inside
-// a call: it stops in one of these and goes on at Game::seen().
-enum class Awaiting {
-    Nothing,
-    RoundWonSeen,   // the player has seen that a round was won
-    RecordsKept,    // the records changed: the view has kept them (and told what it could not do)
-    MatchOverSeen,  // the player has seen how the match ended
+// The facts that leave the game waiting until they are acknowledged
+// (Game::acknowledge): the player must see a won round or a match's end, and
+// the records must be kept before play goes on.
+struct RoundWon {
+    Line line;  // in the order its squares are painted
+    Mark mark;
+    Side winner;
+    Score score;  // counting this round
+
+    friend bool operator==(const RoundWon&, const RoundWon&) = default;
 };
 
-// What the turn in play still does once its round's end has been seen, or
-// at once when the round goes on.
-enum class TurnEnd {
-    PersonMoves,    // a person chooses next: nothing more to do
-    ComputerMoves,  // after a person's mark the computer answers (or opens the next round)
+struct MatchOver {
+    std::optional<Side> winner;  // none for a drawn match
+    Score score;                 // the final score
+
+    friend bool operator==(const MatchOver&, const MatchOver&) = default;
 };
+
+// A round against the computer ended: what it changes in the records.
+struct RecordsToKeep {
+    RecordsChange change;
+
+    friend bool operator==(const RecordsToKeep&, const RecordsToKeep&) = default;
+};
+
+// What the game waits for before play goes on. The game never waits inside
+// a call: it stops holding one of these and goes on once it is acknowledged.
+using Awaited = std::variant<RoundWon, RecordsToKeep, MatchOver>;
 
 // The commands the game takes now: a square, "Отменить ход", "Подсказка".
 struct Commands {
@@ -55,7 +71,9 @@ struct GameState {
 
     // The computer's mark is on the board at squareToReveal but not yet shown.
     bool revealPending = false;
-    // With two players: the mark placed by the next choice.
+    // The mark the next move puts down: the other mark than the last one
+    // placed, across the end of a round too. Against the computer, the
+    // computer's mark only while its move is still to be chosen.
     Mark nextMark = Mark::Nought;
 
     // The marks of the round in play in the order they were put down, the
@@ -66,13 +84,8 @@ struct GameState {
     // is scored as usual but left out of the records.
     bool assisted = false;
 
-    Awaiting awaiting = Awaiting::Nothing;
-    // While the records are to be kept (RecordsKept): what the round ended
-    // changes in them.
-    RecordsChange recordsToKeep;
-    // While the player sees a won round: whose line it was.
-    Mark roundWinner = Mark::None;
-    TurnEnd turnEnd = TurnEnd::PersonMoves;
+    // What the game waits for, if anything.
+    std::optional<Awaited> awaiting;
 };
 
 }  // namespace game

@@ -6,19 +6,11 @@
 #pragma once
 
 #include "Board.h"
-#include "Match.h"
+#include "GameState.h"
 
-#include <optional>
 #include <vector>
 
 namespace game {
-
-struct RoundWon {
-    Line line;  // in the order its squares are painted
-    Mark mark;
-    Side winner;
-    Score score;  // counting this round
-};
 
 // A mark an undo took off the board.
 struct TakenBack {
@@ -29,11 +21,6 @@ struct TakenBack {
     friend bool operator==(const TakenBack&, const TakenBack&) = default;
 };
 
-struct MatchOver {
-    std::optional<Side> winner;  // none for a drawn match
-    Score score;                 // the final score
-};
-
 class GameView {
 public:
     virtual ~GameView() = default;
@@ -42,15 +29,14 @@ public:
     // computer's as it is revealed.
     virtual void markPlaced(Square square, Mark mark, Side by) = 0;
     // Three equal marks in a line end the round. The view shows the line
-    // and the new score and tells who won; the game waits (RoundWonSeen)
-    // until the player has seen it.
+    // and the new score; the game then waits until the player has seen it.
     virtual void roundWon(const RoundWon& won) = 0;
     // The board filled up without a line.
     virtual void roundDrawn(const Score& score) = 0;
     // The board was emptied for the next round or a new match.
     virtual void boardCleared() = 0;
-    // A match ended by its rule; the view tells the result, and the game
-    // waits (MatchOverSeen) until the player has seen it.
+    // A match ended by its rule; the game then waits until the player has
+    // seen the result.
     virtual void matchOver(const MatchOver& over) = 0;
     // A new match began: after "Новая", new options or a match's end.
     virtual void matchStarted(const Score& score) = 0;

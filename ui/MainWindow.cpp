@@ -106,22 +106,18 @@ void MainWindow::settle()
     if (settling_)
         return;
     settling_ = true;
-    for (;;) {
-        updateCommands();  // before a message opens, and once play goes on
-        switch (game_.awaiting()) {
-        case game::Awaiting::Nothing:
-            settling_ = false;
-            return;
-        case game::Awaiting::RoundWonSeen:
-        case game::Awaiting::MatchOverSeen:
-            messages::inform(this, message_);
-            break;
-        case game::Awaiting::RecordsKept:
+    game::settle(game_, [this](const game::Awaited& awaited) {
+        updateCommands();  // before a message opens
+        if (const auto* won = std::get_if<game::RoundWon>(&awaited))
+            messages::inform(this, Wording::roundWon(*won));
+        else if (const auto* over = std::get_if<game::MatchOver>(&awaited))
+            messages::inform(this, Wording::matchOver(*over));
+        else
             keepRecords();
-            break;
-        }
-        game_.seen();
-    }
+        return true;
+    });
+    updateCommands();  // once play goes on
+    settling_ = false;
 }
 
 void MainWindow::keepRecords()
@@ -263,7 +259,6 @@ void MainWindow::roundWon(const game::RoundWon& won)
     speech_->markLeftUnread();  // the message takes the focus
     speech_->say(scoreLine);
     speech_->flush();  // before the message, which the screen reader reads next
-    message_ = Wording::roundWon(won);
 }
 
 void MainWindow::roundDrawn(const game::Score& score)
@@ -277,10 +272,9 @@ void MainWindow::boardCleared()
     board_->clear();
 }
 
-void MainWindow::matchOver(const game::MatchOver& over)
+void MainWindow::matchOver(const game::MatchOver&)
 {
     speech_->flush();  // a drawn last round is heard before the result
-    message_ = Wording::matchOver(over);
 }
 
 void MainWindow::matchStarted(const game::Score& score)

@@ -94,8 +94,6 @@ private:
     OptionsDialog* optionsDialog_ = nullptr;
     StoresView stores_;
     game::Game game_;
-    // The message the game waits to have seen (a won round, a match's end).
-    QString message_;
     // True while settle() runs: an input arriving meanwhile (from a message's
     // event loop) leaves the waiting to it.
     bool settling_ = false;

@@ -11,6 +11,7 @@ using game::GameState;
 using game::MatchRule;
 using game::Opponent;
 using game::Options;
+using game::Side;
 using testing_support::board;
 using testing_support::stateWith;
 
@@ -148,32 +149,41 @@ TEST(Match, EachInputReturnsAndTheGameWaitsForWhatMustBeSeenInTurn)
     GameState start = stateWith("OO. XX. ...");
     Fixture f({game::Mark::Nought, Opponent::Computer, MatchRule::FirstTo, 1}, start);
     f.random.add({{2, 2}});
-    const auto waitsWith = [&](game::Awaiting awaiting, const char* picture) {
-        EXPECT_EQ(f.game.awaiting(), awaiting);
+    const auto waitsWith = [&](const game::Awaited& awaited, const char* picture) {
+        EXPECT_EQ(f.game.awaiting(), std::optional(awaited));
         EXPECT_EQ(f.game.state().board, board(picture));
         EXPECT_EQ(f.game.commands(), game::Commands{});  // nothing else is taken meanwhile
     };
+    const game::Score won{Side::Player, Side::Computer, {1, 0, 0}};
+    const game::Score counted{Side::Player, Side::Computer, {1, 0, 1}};
+    const game::RoundWon round{{{{1, 1}, {1, 2}, {1, 3}}}, game::Mark::Nought, Side::Player, won};
+    const game::RecordsToKeep records{{game::Outcome::PlayerWon, game::Outcome::PlayerWon}};
+    const game::MatchOver match{Side::Player, counted};
 
     f.game.chooseSquare({1, 3});
-    waitsWith(game::Awaiting::RoundWonSeen, "OOO XX. ...");  // the line stays shown
+    waitsWith(round, "OOO XX. ...");  // the line stays shown
     EXPECT_EQ(f.view.matchEnds.size(), 0U);
 
-    f.game.seen();
-    waitsWith(game::Awaiting::RecordsKept, "... ... ...");  // kept before the match's end is told
+    f.game.acknowledge(records);  // not what it waits for: refused
+    f.game.acknowledge(match);
+    waitsWith(round, "OOO XX. ...");
+
+    f.game.acknowledge(round);
+    waitsWith(records, "... ... ...");  // kept before the match's end is told
     EXPECT_EQ(f.game.records().matchesWon, 1);
     EXPECT_EQ(f.view.matchEnds.size(), 0U);
 
-    f.game.seen();
-    waitsWith(game::Awaiting::MatchOverSeen, "... ... ...");
+    f.game.acknowledge(records);
+    waitsWith(match, "... ... ...");
     EXPECT_EQ(f.view.matchEnds, std::vector<std::string>{"player 1 : 0"});
     EXPECT_FALSE(f.view.delayRunning);
 
-    f.game.seen();
-    EXPECT_EQ(f.game.awaiting(), game::Awaiting::Nothing);
+    f.game.acknowledge(match);
+    EXPECT_EQ(f.game.awaiting(), std::nullopt);
     EXPECT_EQ(f.game.state().board, board("... .X. ..."));  // the computer opens
     EXPECT_TRUE(f.view.delayRunning);
 
-    f.game.seen();  // nothing to see: changes nothing
+    f.game.acknowledge(match);  // nothing to see: changes nothing
     EXPECT_EQ(f.game.state().board, board("... .X. ..."));
     EXPECT_EQ(f.view.score, "player 0 : 0 computer");
 }

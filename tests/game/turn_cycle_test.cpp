@@ -242,11 +242,11 @@ TEST(TurnCycle, RandomPlayKeepsBoardAndViewInStep)
                 g.chooseSquare({row, cell(player)});
             }
             // Each message seen at once, as a window's would be.
-            while (g.awaiting() != game::Awaiting::Nothing) {
-                if (g.awaiting() == game::Awaiting::RoundWonSeen)
+            game::settle(g, [&](const game::Awaited& awaited) {
+                if (std::holds_alternative<game::RoundWon>(awaited))
                     view.whileTelling();
-                g.seen();
-            }
+                return true;
+            });
             ASSERT_NO_FATAL_FAILURE(
                 expectRestingState(g, view, static_cast<int>(view.wins.size())));
             ASSERT_EQ(g.state().score.left, playerWins);

@@ -1,7 +1,7 @@
 // A game wired to a fake view and scripted draws, its view showing the
 // starting board as a window would. Its inputs, like the window's, do what
-// the game waits for once it has returned: a message seen at once (running
-// the view's whileTelling), the records kept.
+// the game waits for once it has returned (game::settle): a message seen at
+// once (running the view's whileTelling), the records kept.
 #pragma once
 
 #include "FakeView.h"
@@ -41,16 +41,16 @@ struct GameFixture {
     // Answers what the game waits for until it plays on.
     void settle()
     {
-        while (game.awaiting() != game::Awaiting::Nothing) {
-            if (game.awaiting() == game::Awaiting::RecordsKept) {
+        game::settle(game, [this](const game::Awaited& awaited) {
+            if (const auto* keep = std::get_if<game::RecordsToKeep>(&awaited)) {
                 view.records = game.records();
-                view.changes.push_back(game.state().recordsToKeep);
+                view.changes.push_back(keep->change);
                 ++view.recordsKept;
             } else if (view.whileTelling) {
                 view.whileTelling();
             }
-            game.seen();
-        }
+            return true;
+        });
     }
 
     FakeView view;
