@@ -48,6 +48,29 @@ LOGS = {
         ('00:47:58.362504', 'said', ABOUT, 'object:state-changed:focused [push button | OK]'),
         ('00:47:58.368271', 'said', 'OK нажимаемая кнопка.', 'object:state-changed:focused [push button | OK]'),
     ]),
+    'orca48': (1797384335.541635990, [
+        ('01:25:34.304474', 'said', 'Чтение с экрана включено.', 'Orca start-up'),
+        # Orca 48 names an event's source when it takes the event from its
+        # queue, before the event's header; it is written as Orca 43 would.
+        ('01:25:35.867081', 'said', 'Вельтиро, версия 0.8, бета рамка',
+         'window:activate [frame | Вельтиро, версия 0.8, бета]'),
+        ('01:25:35.935950', 'said', 'пусто кнопка.', 'object:state-changed:focused [button | пусто]'),
+        ('01:25:35.959279', 'said', 'Ряд 1, столбец 1.', 'object:state-changed:focused [button | пусто]'),
+        ('01:25:40.404629', 'stop', '', 'key 7'),
+        ('01:25:40.406964', 'said', '7', 'key 7'),
+        ('01:25:40.457611', 'stop', '', 'object:property-change:accessible-name [button | нолик]'),
+        ('01:25:40.461232', 'said', 'нолик кнопка.', 'object:property-change:accessible-name [button | нолик]'),
+        # A notification has no name: "[notification]" in the log.
+        ('01:25:40.472694', 'said', 'уведомление', SHOWING),
+        ('01:25:40.492045', 'said', 'нолик', SHOWING),
+        ('01:25:41.433053', 'said', 'уведомление', SHOWING),
+        ('01:25:41.445757', 'said', 'крестик, ряд 2, столбец 2', SHOWING),
+        ('01:25:41.922267', 'stop', '', 'key Right'),
+        ('01:26:48.078474', 'said', 'Вы 0 : 1 Компьютер status bar', 'Orca command on key KP_Enter'),
+        # A window that became active while Orca took a key, before the key.
+        ('01:26:50.354912', 'said', 'тревога Вельтиро.', 'window:activate [alert | Вельтиро]'),
+        ('01:26:50.370429', 'said', ABOUT, 'window:activate [alert | Вельтиро]'),
+    ]),
 }
 
 
