@@ -1,7 +1,6 @@
-#!/usr/bin/env python3
 """Judges what a blind player heard in one trial of the game with Orca.
 
-usage: screen-reader-verdict TRANSCRIPT
+usage: python3 -m screen_reader.verdict TRANSCRIPT   (from scripts/)
 
 TRANSCRIPT is the output of scripts/orca-trial run on the game
 in Russian with the settings as they come (the player plays noughts against
@@ -50,11 +49,13 @@ LATIN = re.compile(r'\b[A-Za-z]+\b')
 ROLE_WORDS = re.compile(r'\b(?:status bar)\b', re.I)
 
 
-def main():
-    if len(sys.argv) != 2:
-        print(__doc__.strip().split('\n\n')[1], file=sys.stderr)
-        return 2
-    lines = open(sys.argv[1], encoding='utf-8', errors='replace').read().split('\n')
+class NotATranscript(Exception):
+    """The text holds no complete trial: no step, or no end."""
+
+
+def judge(lines):
+    """Judges a transcript (its lines): returns what was heard, as one
+    line, and the faults, each a line. Raises NotATranscript."""
     body = lines[:next((i for i, l in enumerate(lines) if l.startswith('Summary')), len(lines))]
     summary = lines[len(body):]
 
@@ -72,8 +73,7 @@ def main():
         elif (m := NOTE.match(line)) and m[2] == 'end':
             ended = True
     if not ended or not steps:
-        print('screen-reader-verdict: no complete trial in %s' % sys.argv[1], file=sys.stderr)
-        return 2
+        raise NotATranscript()
 
     faults = []
     notes = [(t, text) for t, text, cause in said if cause.startswith(NOTIFICATION)]
@@ -219,15 +219,37 @@ def main():
     if repeats and not repeats.rstrip().endswith(': none'):
         faults.append('said twice in a row: ' + repeats.split(':', 1)[1].strip())
 
-    print('Heard: %d of %d computer marks with their place, %d of %d of the player\'s, '
-          'the score after %d of %d rounds, %d of %d squares in focus with content and place; '
-          'status bar %s. Announcements cut short by the next key: %d.'
-          % (heard_moves, moves, heard_own, own, scores, rounds, focus_ok, len(groups),
-             'read the score' if status_ok else 'NOT read', key_cuts))
+    heard = ('Heard: %d of %d computer marks with their place, %d of %d of the player\'s, '
+             'the score after %d of %d rounds, %d of %d squares in focus with content and place; '
+             'status bar %s. Announcements cut short by the next key: %d.'
+             % (heard_moves, moves, heard_own, own, scores, rounds, focus_ok, len(groups),
+                'read the score' if status_ok else 'NOT read', key_cuts))
+    return heard, faults
+
+
+def report(path):
+    """Prints the verdict on the transcript file at path; returns the exit
+    status: 0 everything heard, 1 something not, 2 no complete trial."""
+    with open(path, encoding='utf-8', errors='replace') as f:
+        lines = f.read().split('\n')
+    try:
+        heard, faults = judge(lines)
+    except NotATranscript:
+        print('verdict: no complete trial in %s' % path, file=sys.stderr)
+        return 2
+    print(heard)
     for fault in faults:
         print('NOT HEARD: ' + fault)
     return 1 if faults else 0
 
 
+def main(argv):
+    if len(argv) != 1:
+        print('usage: python3 -m screen_reader.verdict TRANSCRIPT', file=sys.stderr)
+        return 2
+    return report(argv[0])
+
+
 if __name__ == '__main__':
-    sys.exit(main())
+    sys.exit(main(sys.argv[1:]))
+
