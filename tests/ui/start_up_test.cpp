@@ -1,11 +1,22 @@
-// What the window settles once at start: each font names the one installed
-// family Qt would pick from its designed list.
+// What the window settles once at start and what it leaves until it is
+// needed: each font names the one installed family Qt would pick from its
+// designed list, and the options dialog is built when first opened, then
+// kept.
 #include "Look.h"
+#include "MainWindow.h"
+#include "Modal.h"
+#include "OptionsDialog.h"
+#include "ScriptedRandom.h"
+#include "WindowDriver.h"
 
 #include <QFontInfo>
+#include <QPointer>
 #include <QtTest>
 
-class StartUpTest : public QObject {
+using testing_support::ScriptedRandom;
+using testing_support::whenModalOpens;
+
+class StartUpTest : public QObject, private testing_support::WindowDriver {
     Q_OBJECT
 
 private slots:
@@ -13,6 +24,7 @@ private slots:
     void eachFontIsTheOneQtPicksFromItsDesignedFamilies();
     void firstInstalledFamily_data();
     void firstInstalledFamily();
+    void optionsDialogIsBuiltWhenFirstOpenedAndKept();
 };
 
 namespace {
@@ -74,6 +86,32 @@ void StartUpTest::firstInstalledFamily()
     QFETCH(QStringList, designed);
     QFETCH(QStringList, mapped);
     QCOMPARE(look::firstInstalled(designed), mapped);
+}
+
+void StartUpTest::optionsDialogIsBuiltWhenFirstOpenedAndKept()
+{
+    ScriptedRandom random;
+    MainWindow window(random);
+    drive(window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(!window.findChild<OptionsDialog*>());
+
+    QList<QPointer<QWidget>> opened;
+    QList<QRect> where;
+    for (int i = 0; i < 2; ++i) {
+        whenModalOpens([&](QWidget& dialog) {
+            opened << &dialog;
+            where << dialog.geometry();
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        });
+        menuItem("settings").trigger();
+    }
+    QCOMPARE(opened.size(), 2);
+    QVERIFY(opened.at(0));  // closing hid it
+    QCOMPARE(opened.at(0), opened.at(1));
+    QCOMPARE(where.at(0), where.at(1));
+    QCOMPARE(window.findChildren<OptionsDialog*>().size(), 1);
 }
 
 QTEST_MAIN(StartUpTest)
