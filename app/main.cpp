@@ -1,6 +1,6 @@
 // Starts the game: the command line, the application, the main window with
-// the settings and records kept from earlier runs, then the hidden options
-// dialog, then the event loop until the main window is closed.
+// the settings and records kept from earlier runs, then the event loop until
+// the main window is closed.
 #include "Application.h"
 #include "ClockRandom.h"
 #include "CommandLine.h"

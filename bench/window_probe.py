@@ -83,7 +83,7 @@ def load_xlib():
     try:
         x = ctypes.CDLL("libX11.so.6")
     except OSError as error:
-        sys.exit(f"window_probe: не найдена библиотека libX11 ({error})")
+        sys.exit(f"window_probe: libX11 not found ({error})")
     x.XOpenDisplay.restype = ctypes.c_void_p
     x.XOpenDisplay.argtypes = [ctypes.c_char_p]
     x.XDefaultRootWindow.restype = ctypes.c_ulong
@@ -123,7 +123,7 @@ class Display:
         self.x = load_xlib()
         self.dpy = self.x.XOpenDisplay(None)
         if not self.dpy:
-            sys.exit(f"window_probe: не удалось открыть дисплей {os.environ.get('DISPLAY', '')!r}")
+            sys.exit(f"window_probe: cannot open the display {os.environ.get('DISPLAY', '')!r}")
         # A window may be gone by the time its properties are read: ignore
         # such errors instead of letting Xlib end the process.
         self._ignore = ERROR_HANDLER(lambda _d, _e: 0)
@@ -264,7 +264,7 @@ def launch(command):
     try:
         return subprocess.Popen(command, stdin=subprocess.DEVNULL)
     except OSError as error:
-        sys.exit(f"window_probe: не удалось запустить {command[0]}: {error}")
+        sys.exit(f"window_probe: cannot start {command[0]}: {error}")
 
 
 def finish(process):

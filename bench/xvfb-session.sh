@@ -12,7 +12,7 @@ fail()
 
 need_tool()
 {
-    command -v "$1" >/dev/null 2>&1 || fail "не найдена программа $1 (её ставит bash scripts/deps)"
+    command -v "$1" >/dev/null 2>&1 || fail "$1 not found (bash scripts/deps installs it)"
 }
 
 # An executable given on the command line, as an absolute path.
@@ -20,9 +20,9 @@ need_tool()
 program_path()
 {
     local path=$1 what=$2 target=$3
-    [ -e "$path" ] || fail "не найдена программа $what: $path (соберите её: cmake --build build --target $target)"
+    [ -e "$path" ] || fail "$what not found: $path (build it: cmake --build build --target $target)"
     if ! [ -f "$path" ] || ! [ -x "$path" ]; then
-        fail "программа $what не является исполняемым файлом: $path"
+        fail "$what is not an executable file: $path"
     fi
     realpath "$path"
 }
@@ -68,7 +68,7 @@ start_session()
         tries=$((tries + 1))
         if [ "$tries" -gt 100 ] || ! kill -0 "$xvfb_pid" 2>/dev/null; then
             cat "$session_dir/xvfb.log" >&2
-            fail "не удалось запустить Xvfb"
+            fail "Xvfb did not start"
         fi
         sleep 0.1
     done

@@ -1,5 +1,6 @@
 #include "Look.h"
 
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -13,6 +14,14 @@
 namespace look {
 namespace {
 
+// Generic names stand for whatever fontconfig prefers; no font is
+// installed under them.
+bool isGeneric(const QString& family)
+{
+    static const QStringList generic{"serif", "sans-serif", "sans serif", "monospace"};
+    return generic.contains(family, Qt::CaseInsensitive);
+}
+
 QFont font(const QStringList& families, int pixelSize, QFont::Weight weight = QFont::Normal)
 {
     QFont result;
@@ -24,19 +33,35 @@ QFont font(const QStringList& families, int pixelSize, QFont::Weight weight = QF
 
 }  // namespace
 
+QStringList firstInstalled(const QStringList& designed)
+{
+    for (const QString& family : designed) {
+        if (isGeneric(family))
+            break;
+        // Qt's font database knows a font by this family name (in any case).
+        if (!QFontDatabase::styles(family).isEmpty())
+            return {family};
+    }
+    return designed;
+}
+
+// Each list is mapped once, on first use; the font database is read by then.
 QFont markFont()
 {
-    return font({"Arial Black", "Lato", "Archivo Black", "DejaVu Sans", "Nimbus Sans"}, 37, QFont::Black);
+    static const QStringList families = firstInstalled(MarkFamilies);
+    return font(families, 37, QFont::Black);
 }
 
 QFont scoreFont()
 {
-    return font({"Bookman Old Style", "URW Bookman", "TeX Gyre Bonum", "serif"}, 16);
+    static const QStringList families = firstInstalled(ScoreFamilies);
+    return font(families, 16);
 }
 
 QFont dialogFont()
 {
-    return font({"MS Sans Serif", "Microsoft Sans Serif", "Nimbus Sans", "DejaVu Sans"}, 11);
+    static const QStringList families = firstInstalled(DialogFamilies);
+    return font(families, 11);
 }
 
 void setColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour)

@@ -6,6 +6,7 @@
 #include <QPalette>
 #include <QPoint>
 #include <QRect>
+#include <QStringList>
 
 class QGroupBox;
 class QWidget;
@@ -30,10 +31,28 @@ inline constexpr int FocusFrameWidth = 3;
 inline const QColor HintFill{0xFF, 0xE8, 0x9C};
 inline const QColor HintMark{0x8A, 0x7A, 0x50};
 
-// Fonts by pixel height, with free look-alikes where the first family is missing.
+// The designed families of each font, the first as designed and free
+// look-alikes after it.
+inline const QStringList MarkFamilies{"Arial Black", "Lato", "Archivo Black", "DejaVu Sans",
+                                      "Nimbus Sans"};
+inline const QStringList ScoreFamilies{"Bookman Old Style", "URW Bookman", "TeX Gyre Bonum", "serif"};
+inline const QStringList DialogFamilies{"MS Sans Serif", "Microsoft Sans Serif", "Nimbus Sans",
+                                        "DejaVu Sans"};
+
+// Fonts by pixel height, each naming only the one of its families that is
+// installed (firstInstalled).
 QFont markFont();        // heavy sans for the "O" and "X"
 QFont scoreFont();       // Bookman for the score line
 QFont dialogFont();      // small sans for the options dialog
+
+// The first of the designed families that is installed, alone; the list
+// itself when none is before its end or a generic name such as "serif".
+// Qt picks the same font from the whole list, but on the way it has
+// fontconfig sort every installed font as a stand-in for the first family
+// when that is missing, and, with more than one family, for the family it
+// chose too, for each font it is asked for: most of the game's start-up
+// beyond a bare window's. Needs the application.
+QStringList firstInstalled(const QStringList& designed);
 
 // Sets a colour role for every state of the widget.
 void setColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour);

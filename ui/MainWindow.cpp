@@ -181,8 +181,9 @@ void MainWindow::showRecords()
 
 void MainWindow::editSettings()
 {
+    // Built when first asked for, not at start, and kept from then on.
     if (!optionsDialog_)
-        return;
+        optionsDialog_ = new OptionsDialog(this);
     if (const auto chosen = optionsDialog_->ask(game_.options()))
         applyOptions(*chosen);
 }

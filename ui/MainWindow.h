@@ -36,7 +36,8 @@ public:
                         store::RecordsStore* records = nullptr, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // The dialog that "Настройки" opens.
+    // The dialog that "Настройки" opens; without one, the window builds its
+    // own when the player first opens it.
     void setOptionsDialog(OptionsDialog* dialog);
 
     const game::Game& game() const { return game_; }

@@ -1,7 +1,6 @@
 #include "Play.h"
 
 #include "MainWindow.h"
-#include "OptionsDialog.h"
 #include "SessionEnd.h"
 #include "Stores.h"
 
@@ -16,8 +15,6 @@ int play(game::RandomSource& random, store::SettingsStore& settings, store::Reco
     // On the stack: the window outlives every modal loop it opens, however
     // the program is ended.
     MainWindow window(random, &settings, &records);
-    OptionsDialog options(&window);
-    window.setOptionsDialog(&options);
     window.show();
     return QApplication::exec();
 }

@@ -1,6 +1,6 @@
 // One run of the game: the main window with the settings and records of the
-// stores given, its options dialog, and the event loop until the main window
-// is closed.
+// stores given, and the event loop until the main window is closed. The
+// dialogs are built when first opened.
 #pragma once
 
 namespace game {
