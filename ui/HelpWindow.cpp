@@ -17,9 +17,9 @@ namespace {
 // The guide as a rich-text document: headings, paragraphs and a list of keys.
 QString guideDocument()
 {
-    QString html = QStringLiteral("<h2>%1</h2>").arg(Guide::title().toHtmlEscaped());
+    QString html;
     for (const Guide::Section& section : Guide::sections()) {
-        html += QStringLiteral("<h3>%1</h3>").arg(section.heading.toHtmlEscaped());
+        html += QStringLiteral("<h2>%1</h2>").arg(section.heading.toHtmlEscaped());
         for (const QString& paragraph : section.paragraphs)
             html += QStringLiteral("<p>%1</p>").arg(paragraph.toHtmlEscaped());
         if (section.keys.isEmpty())
@@ -82,7 +82,7 @@ void HelpWindow::showOrRaise()
 void HelpWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    placement::centreOverParent(*this);
+    placement::besideParent(*this);  // the board stays in sight
 }
 
 void HelpWindow::hideEvent(QHideEvent* event)

@@ -1,7 +1,8 @@
 // The player's guide in a window of its own ("Справка → Как играть", F1):
 // the rules, the menu and the keys, in the player's language. It is not
-// modal: the game stays playable beside it. It opens over the game's
-// window, follows the desktop's colours, and its text is a read-only
+// modal: the game stays playable beside it. It opens beside the game's
+// window where the screen has room, over it where not, follows the
+// desktop's colours, and its text is a read-only
 // document a screen reader reads and the arrows walk through. Escape closes
 // it and gives the keys back to the game's window.
 #pragma once

@@ -108,6 +108,8 @@ private slots:
     void f1OpensTheGuideInTheGamesLanguage_data();
     void f1OpensTheGuideInTheGamesLanguage();
     void escapeClosesTheGuideAndTheBoardHasTheKeys();
+    void guideOpensBesideTheGameWhereThereIsRoom_data();
+    void guideOpensBesideTheGameWhereThereIsRoom();
     void aboutNamesTheVersionLicenceAndAddress_data();
     void aboutNamesTheVersionLicenceAndAddress();
     void everyDialogHasTheGamesLookUnderAnyPalette_data();
@@ -187,7 +189,6 @@ void HelpTest::f1OpensTheGuideInTheGamesLanguage()
     QCOMPARE(guide()->windowTitle(), title);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);  // the game stays playable beside it
     QCOMPARE(window_->size(), gameSize);
-    QVERIFY(guide()->frameGeometry().intersects(window_->frameGeometry()));  // over the game
 
     const QString text = guideText().toPlainText();
     for (const QString& line : lines)
@@ -225,6 +226,48 @@ void HelpTest::escapeClosesTheGuideAndTheBoardHasTheKeys()
     random_.add({{2, 2}});
     QTest::keyClick(QApplication::focusWindow(), Qt::Key_7);  // where the window system sends it
     QCOMPARE(squareNamed("square11").text(), QString("O"));
+}
+
+void HelpTest::guideOpensBesideTheGameWhereThereIsRoom_data()
+{
+    QTest::addColumn<QString>("where");  // where the game's window stands
+    QTest::newRow("top left") << "top left";
+    QTest::newRow("bottom right") << "bottom right";
+    QTest::newRow("centred") << "centred";
+}
+
+void HelpTest::guideOpensBesideTheGameWhereThereIsRoom()
+{
+    QFETCH(QString, where);
+    remake(QStringLiteral("ru"));
+    const QRect screen = window_->screen()->availableGeometry();
+    // Twice: the window centres itself once, when it first learns its frame.
+    for (int i = 0; i < 2; ++i) {
+        if (where == "top left")
+            window_->move(screen.topLeft());
+        else if (where == "bottom right")
+            window_->move(screen.bottomRight() - QPoint(window_->width(), window_->height()));
+        QCoreApplication::processEvents();
+    }
+
+    press(Qt::Key_F1);
+    QVERIFY(QTest::qWaitFor([&] { return guide() && guide()->isVisible(); }));
+    const QRect game = window_->frameGeometry();
+    const QRect shown = guide()->frameGeometry();
+    QVERIFY2(screen.contains(shown), qPrintable(QStringLiteral("off the screen: %1,%2 %3x%4")
+                                                     .arg(shown.x()).arg(shown.y())
+                                                     .arg(shown.width()).arg(shown.height())));
+    const bool room = game.left() - screen.left() >= shown.width() ||
+                      screen.right() - game.right() >= shown.width();
+    if (room) {  // beside the game, the board in sight, their tops level
+        QVERIFY(!shown.intersects(game));
+        QVERIFY(shown.left() == game.right() + 1 || shown.right() == game.left() - 1);
+        QCOMPARE(shown.top(), std::min(game.top(), screen.bottom() + 1 - shown.height()));
+    } else {  // over it
+        QVERIFY(shown.intersects(game));
+    }
+    if (where != "centred" && window_->devicePixelRatio() == 1)  // a corner leaves room at scale 1
+        QVERIFY(room);
 }
 
 void HelpTest::aboutNamesTheVersionLicenceAndAddress_data()

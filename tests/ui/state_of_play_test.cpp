@@ -546,12 +546,6 @@ void StateOfPlayTest::dialogsAndBoxesOpenOverTheGamesWindow()
         // The About box opens without an event loop of its own: wait for it.
         QVERIFY(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }));
     }
-    // The guide, which is not modal, opens over the game's window too.
-    menuItem("howToPlay").trigger();
-    QWidget& guide = *window_->findChild<QTextBrowser*>("guideText")->window();
-    QVERIFY(QTest::qWaitForWindowExposed(&guide));
-    check(guide);
-    QVERIFY(!guide.isVisible());
     // A short message is still wide enough for its caption.
     whenModalOpens(check);
     messages::inform(window_.get(), QStringLiteral("Ничья"));
