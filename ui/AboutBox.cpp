@@ -19,12 +19,14 @@ constexpr int IconSize = 64;
 QString aboutDocument()
 {
     const QString homepage = AboutText::homepage().toHtmlEscaped();
+    // The link's colour is written out: rich text takes the desktop's,
+    // which may be a light blue for a dark desktop, not the dialog's.
     return QStringLiteral("<p><b><big>%1</big></b><br>%2</p><p>%3</p><p>%4<br>%5</p>"
-                          "<p>%6 <a href=\"%7\">%7</a></p><p>%8</p>")
+                          "<p>%6 <a href=\"%7\" style=\"color: %9\">%7</a></p><p>%8</p>")
         .arg(Captions::gameName().toHtmlEscaped(), AboutText::version().toHtmlEscaped(),
              AboutText::summary().toHtmlEscaped(), AboutText::copyright().toHtmlEscaped(),
              AboutText::licence().toHtmlEscaped(), AboutText::codeLabel().toHtmlEscaped(), homepage,
-             AboutText::guidePointer().toHtmlEscaped());
+             AboutText::guidePointer().toHtmlEscaped(), look::Link.name());
 }
 
 }  // namespace

@@ -72,17 +72,15 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent)
 
 void HelpWindow::showOrRaise()
 {
-    if (!isVisible())
+    if (!isVisible()) {
+        // Placed before it is shown, so that the window manager puts the
+        // frame, not the text, where it is asked to.
+        placement::besideParent(*this);  // the board stays in sight
         show();
+    }
     raise();
     activateWindow();
     text_->setFocus();
-}
-
-void HelpWindow::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    placement::besideParent(*this);  // the board stays in sight
 }
 
 void HelpWindow::hideEvent(QHideEvent* event)

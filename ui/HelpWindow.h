@@ -22,7 +22,6 @@ public:
     void showOrRaise();
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
