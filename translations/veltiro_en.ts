@@ -127,7 +127,7 @@ More: man 6 veltiro
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Noughts and crosses on a 3 × 3 board. You play noughts, &quot;O&quot;, and the computer plays crosses, &quot;X&quot;, unless you choose otherwise. Put your mark in an empty square; about a second later the computer answers. Until its mark is shown the board takes no clicks or keys, and they are not kept for later.</source>
+        <source>Noughts and crosses on a 3 × 3 board. You play noughts, “O”, and the computer plays crosses, “X”, unless you choose otherwise. Put your mark in an empty square; about a second later the computer answers. Until its mark is shown the board takes no clicks or keys, and they are not kept for later.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

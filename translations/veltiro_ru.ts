@@ -141,7 +141,7 @@ More: man 6 veltiro
         <translation>Правила</translation>
     </message>
     <message>
-        <source>Noughts and crosses on a 3 × 3 board. You play noughts, &quot;O&quot;, and the computer plays crosses, &quot;X&quot;, unless you choose otherwise. Put your mark in an empty square; about a second later the computer answers. Until its mark is shown the board takes no clicks or keys, and they are not kept for later.</source>
+        <source>Noughts and crosses on a 3 × 3 board. You play noughts, “O”, and the computer plays crosses, “X”, unless you choose otherwise. Put your mark in an empty square; about a second later the computer answers. Until its mark is shown the board takes no clicks or keys, and they are not kept for later.</source>
         <translation>Крестики-нолики на поле 3 × 3. Вы играете ноликами, «O», а компьютер — крестиками, «X», если не выбрать иначе. Поставьте свой знак в пустую клетку; примерно через секунду ответит компьютер. Пока его знак не появился, поле не принимает ни щелчков, ни клавиш, и они не откладываются на потом.</translation>
     </message>
     <message>

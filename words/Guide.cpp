@@ -9,8 +9,8 @@ QList<Guide::Section> Guide::sections()
 {
     return {
         {tr("The rules"),
-         {tr("Noughts and crosses on a 3 × 3 board. You play noughts, \"O\", and the computer "
-             "plays crosses, \"X\", unless you choose otherwise. Put your mark in an empty square; "
+         {tr("Noughts and crosses on a 3 × 3 board. You play noughts, “O”, and the computer "
+             "plays crosses, “X”, unless you choose otherwise. Put your mark in an empty square; "
              "about a second later the computer answers. Until its mark is shown the board takes "
              "no clicks or keys, and they are not kept for later."),
           tr("Whoever first lines up three of their marks in a row, a column or a diagonal wins "
