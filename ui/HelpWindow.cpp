@@ -7,7 +7,7 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QTextBrowser>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -44,10 +44,13 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent)
                    Qt::WindowMaximizeButtonHint);
     setModal(false);
 
-    text_ = new QTextBrowser(this);
+    text_ = new QTextEdit(this);
     text_->setObjectName("guideText");
     text_->setAccessibleName(Guide::title());
-    // A caret the arrows move line by line, which a screen reader follows.
+    // Read-only text with a caret the arrows move line by line, which a
+    // screen reader follows and reads (a text browser would be a label to it).
+    text_->setReadOnly(true);
+    text_->setTabChangesFocus(true);  // Tab reaches "Закрыть"
     text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     text_->setHtml(guideDocument());
 

@@ -9,7 +9,7 @@
 
 #include <QDialog>
 
-class QTextBrowser;
+class QTextEdit;
 
 class HelpWindow final : public QDialog {
     Q_OBJECT
@@ -25,5 +25,5 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    QTextBrowser* text_ = nullptr;
+    QTextEdit* text_ = nullptr;
 };

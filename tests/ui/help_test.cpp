@@ -20,7 +20,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTextBrowser>
+#include <QTextEdit>
 #include <QTextDocumentFragment>
 #include <QtTest>
 
@@ -118,7 +118,7 @@ private slots:
 private:
     void remake(const QString& language);
     HelpWindow* guide() const { return window_->findChild<HelpWindow*>(); }
-    QTextBrowser& guideText() const { return *guide()->findChild<QTextBrowser*>("guideText"); }
+    QTextEdit& guideText() const { return *guide()->findChild<QTextEdit*>("guideText"); }
     // Makes the game's window the active one again, as a click on it would.
     void activateGame() const
     {
@@ -201,6 +201,10 @@ void HelpTest::f1OpensTheGuideInTheGamesLanguage()
     QVERIFY(read && read->textInterface());
     QCOMPARE(read->textInterface()->text(0, read->textInterface()->characterCount()), text);
     QCOMPARE(read->text(QAccessible::Name), title);
+    // Text a caret walks through line by line, as Orca reads it; not a label
+    // it would name and leave.
+    QCOMPARE(read->role(), QAccessible::EditableText);
+    QVERIFY(read->state().readOnly);
 
     // A click on the board still plays; F1 from the game again brings the
     // same guide to the front.

@@ -20,7 +20,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
-#include <QTextBrowser>
+#include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
 
@@ -517,7 +517,7 @@ void MainWindowTest::exitClosesTheWindowEvenWithARevealPending()
 void MainWindowTest::f1OpensTheGuideWithTheRulesAndKeys()
 {
     press(Qt::Key_F1);
-    auto* guide = mainWindow_->findChild<QTextBrowser*>("guideText");
+    auto* guide = mainWindow_->findChild<QTextEdit*>("guideText");
     QVERIFY(QTest::qWaitFor([&] { return guide && guide->isVisible(); }));
     QCOMPARE(guide->window()->windowTitle(), QString("Как играть"));
     const QString text = guide->toPlainText();

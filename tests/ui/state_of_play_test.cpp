@@ -28,7 +28,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStyle>
-#include <QTextBrowser>
+#include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
 
@@ -304,7 +304,7 @@ void StateOfPlayTest::ctrlBSaysTheBoardAndWhoseMove()
     QVERIFY(window_->findChild<QMenu*>("gameMenu")->actions().contains(&menuItem("readBoard")));
 
     menuItem("howToPlay").trigger();
-    const QString guide = window_->findChild<QTextBrowser*>("guideText")->toPlainText();
+    const QString guide = window_->findChild<QTextEdit*>("guideText")->toPlainText();
     QVERIFY2(guide.contains(language == "ru" ? "Ctrl+B — зачитать поле" : "Ctrl+B — the board read aloud"),
              qPrintable(guide));
 }

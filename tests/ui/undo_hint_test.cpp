@@ -17,7 +17,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QRadioButton>
-#include <QTextBrowser>
+#include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
 
@@ -273,7 +273,7 @@ void UndoHintTest::assistedWinIsScoredButNotRecorded()
 void UndoHintTest::guideListsBothCommands()
 {
     menuItem("howToPlay").trigger();
-    const QString text = window_->findChild<QTextBrowser*>("guideText")->toPlainText();
+    const QString text = window_->findChild<QTextEdit*>("guideText")->toPlainText();
     QVERIFY2(text.contains("Ctrl+Z — отменить ход") && text.contains("Ctrl+H — подсказка"), qPrintable(text));
 }
 
