@@ -1,6 +1,5 @@
 #include "HelpWindow.h"
 
-#include "Captions.h"
 #include "Guide.h"
 #include "Placement.h"
 
@@ -9,8 +8,6 @@
 #include <QScreen>
 #include <QTextEdit>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace {
 
@@ -65,7 +62,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent)
     layout->addWidget(buttons);
     setFocusProxy(text_);
 
-    // About 60 characters wide and 30 lines high, as the screen allows.
+    // About 64 characters wide and 30 lines high, as the screen allows.
     const QFontMetrics metrics = text_->fontMetrics();
     QSize wanted(metrics.averageCharWidth() * 64, metrics.lineSpacing() * 30);
     if (const QScreen* shown = parent ? parent->screen() : screen())

@@ -1,10 +1,10 @@
 // The player's guide in a window of its own ("Справка → Как играть", F1):
 // the rules, the menu and the keys, in the player's language. It is not
 // modal: the game stays playable beside it. It opens beside the game's
-// window where the screen has room, over it where not, follows the
-// desktop's colours, and its text is a read-only
-// document a screen reader reads and the arrows walk through. Escape closes
-// it and gives the keys back to the game's window.
+// window where the screen has room, over it where not, and follows the
+// desktop's colours; its text is read-only text a screen reader reads and
+// the arrows walk through. Escape closes it and gives the keys back to the
+// game's window.
 #pragma once
 
 #include <QDialog>

@@ -1,8 +1,8 @@
 // The main window's menu: "Игра" (a new match, undo, a hint, the board read
 // aloud, the records, quit), "Опции" (the settings, the opponent) and
-// "Справка" (the player's guide, about the game), each command with the platform's standard keys
-// where it has them, an access key on every menu and item (Alt+И opens
-// "Игра"), and F10 to open it. One Escape closes an open menu and gives the
+// "Справка" (the player's guide on F1, about the game), each command with
+// the platform's standard keys where it has them, an access key on every
+// menu and item (Alt+И opens "Игра"), and F10 to open it. One Escape closes an open menu and gives the
 // keys back to the window, as on a GNOME desktop.
 #pragma once
 
