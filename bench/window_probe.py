@@ -17,9 +17,10 @@ libX11 with ctypes, so it needs no Python packages.
   window_probe.py idle [--seconds S] [--settle-ms MS] [--modal WAY] -- PROGRAM
       Launches PROGRAM, waits until its window is mapped and MS more, then
       reads the CPU time it uses over S seconds; then opens a modal window in
-      it (WAY: about = key F1, options = menu "Опции", first item,
-      win = click cells until a message box comes, auto = the first of these
-      that works, none) and reads the CPU time over S seconds again.
+      it (WAY: about = menu "Справка", second item, options = menu "Опции",
+      first item, win = click cells until a message box comes, auto = the
+      first of these that works, none; or guide = key F1, the guide, which is
+      not modal) and reads the CPU time over S seconds again.
       Prints one line per stretch: stretch=idle|modal ... cpu_ms=... or
       cpu_ms=n/a with a reason.
 
@@ -335,13 +336,25 @@ def click(x, y):
     return xdotool("mousemove", str(x), str(y), "click", "1")
 
 
-def open_about(display, process, window):
-    """"Справка → Об игре..." through its key, F1."""
+def open_by_keys(display, process, window, keys):
     x, y, width, height = window_geometry(window)
     xdotool("mousemove", str(x + width // 2), str(y + height // 2))
     xdotool("windowfocus", str(window))
-    xdotool("key", "F1")
+    for key in keys:
+        xdotool("key", key)
+        time.sleep(0.3)
     return display.wait_map(process.pid, time.monotonic() + 3, process)
+
+
+def open_about(display, process, window):
+    """"Справка → Об игре...": F10 opens the menu, Left goes to "Справка",
+    Down to its second item."""
+    return open_by_keys(display, process, window, ["F10", "Left", "Down", "Return"])
+
+
+def open_guide(display, process, window):
+    """"Справка → Как играть" through its key, F1: a window that is not modal."""
+    return open_by_keys(display, process, window, ["F1"])
 
 
 def open_options(display, process, window):
@@ -382,6 +395,8 @@ def open_win_message(display, process, window):
 
 
 OPENERS = {"about": open_about, "options": open_options, "win": open_win_message}
+# Windows that are not modal, opened only when asked for by name.
+OTHER_WINDOWS = {"guide": open_guide}
 
 
 def idle_stretch(process, seconds):
@@ -419,7 +434,7 @@ def run_idle(args):
         for way in ways:
             if process.poll() is not None:
                 break
-            shown = OPENERS[way](display, process, window)
+            shown = {**OPENERS, **OTHER_WINDOWS}[way](display, process, window)
             if shown is not None:
                 time.sleep(args.settle_ms / 1000.0)
                 ticks, exact = idle_stretch(process, args.seconds)
@@ -445,7 +460,7 @@ def main():
     idle.add_argument("--seconds", type=float, default=10)
     idle.add_argument("--settle-ms", type=int, default=1000)
     idle.add_argument("--timeout", type=float, default=20)
-    idle.add_argument("--modal", choices=["auto", "about", "options", "win", "none"],
+    idle.add_argument("--modal", choices=["auto", "about", "options", "win", "guide", "none"],
                       default="auto")
     idle.add_argument("command", nargs="+")
     args = parser.parse_args()

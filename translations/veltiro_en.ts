@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="en_US">
 <context>
+    <name>AboutText</name>
+    <message>
+        <source>About Veltiro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Noughts and crosses on a 3 × 3 board, against the computer or a friend.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>© %1 Veltiro developers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence, without any warranty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source code:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rules and the keys: Help → How to Play (F1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Captions</name>
     <message>
         <source>Veltiro</source>
@@ -86,6 +117,124 @@ More: man 6 veltiro
     </message>
 </context>
 <context>
+    <name>Guide</name>
+    <message>
+        <source>How to Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Noughts and crosses on a 3 × 3 board. You play noughts, “O”, and the computer plays crosses, “X”, unless you choose otherwise. Put your mark in an empty square; about a second later the computer answers. Until its mark is shown the board takes no clicks or keys, and they are not kept for later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whoever first lines up three of their marks in a row, a column or a diagonal wins the round: the line turns red, the score under the board goes up and a message names the winner. A board filled without such a line is emptied at once, and play goes on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moves alternate across the end of a round too, so the next round is opened by the side that did not make the last move.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game → New Match starts a new match at 0 : 0. Game → Undo Move takes back your last move together with the computer&apos;s answer, within the round in play. Game → Hint moves the focus frame to a best square for the mark to move; nothing is placed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game → Records shows your results against the computer. Rounds between two players, and rounds in which a move was taken back or a hint asked for, are played and scored as usual but are not counted there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options → Players chooses the opponent: the computer, which makes mistakes now and then; the unbeatable computer; or two players taking turns at one screen, noughts first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>put your mark in the square laid out as on the numeric keypad: 7 8 9 the top row, 1 2 3 the bottom one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>move the focus frame from square to square</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter, Space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>put your mark in the framed square</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a new match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>take back a move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a hint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the board read aloud, then whose move it is, for a screen reader</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this guide; Escape closes it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the menu; Escape closes it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt and a letter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playing by ear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With the Orca screen reader the whole game can be played by keys: Orca says each square as the focus lands on it, the computer&apos;s mark and where it went, the end of each round and the score. Orca&apos;s status-bar command reads the score line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options → Settings chooses your side and the length of a match: N rounds in all, until one side leads by N won rounds, or until one side has won N rounds, N from 1 to 99. With none chosen, rounds go on without end.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>open a menu or choose an item by its underlined letter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainMenu</name>
     <message>
         <source>&amp;Game</source>
@@ -135,6 +284,10 @@ More: man 6 veltiro
         <source>&amp;About Veltiro</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -144,10 +297,6 @@ More: man 6 veltiro
     </message>
     <message>
         <source>Reset all records? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;&lt;b&gt;Veltiro&lt;/b&gt;, version %1&lt;/p&gt;&lt;p&gt;Noughts and crosses on a 3 × 3 board. Put your mark in an empty square; whoever first lines up three of their marks in a row, a column or a diagonal wins the round. Moves alternate across the end of a round too, so the next round is opened by the side that did not make the last move.&lt;/p&gt;&lt;p&gt;Keys: the digits 1–9 put your mark in a square laid out as on the numeric keypad (7 8 9 the top row, 1 2 3 the bottom one); the arrows choose a square, Enter or Space puts your mark in it.&lt;br&gt;Ctrl+N a new match, Ctrl+Z take back a move, Ctrl+H a hint, Ctrl+B the board read aloud, Ctrl+Q quit, F1 this help, F10 the menu.&lt;/p&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="en_US">
 <context>
+    <name>AboutText</name>
+    <message>
+        <source>About Veltiro</source>
+        <translation>Об игре</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Версия %1</translation>
+    </message>
+    <message>
+        <source>Noughts and crosses on a 3 × 3 board, against the computer or a friend.</source>
+        <translation>Крестики-нолики на поле 3 × 3 против компьютера или вдвоём.</translation>
+    </message>
+    <message>
+        <source>© %1 Veltiro developers</source>
+        <translation>© %1 Разработчики Вельтиро</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence, without any warranty.</source>
+        <translation>Свободная программа по лицензии MIT, без каких-либо гарантий.</translation>
+    </message>
+    <message>
+        <source>Source code:</source>
+        <translation>Исходный код:</translation>
+    </message>
+    <message>
+        <source>The rules and the keys: Help → How to Play (F1).</source>
+        <translation>Правила и клавиши: Справка → Как играть (F1).</translation>
+    </message>
+</context>
+<context>
     <name>Captions</name>
     <message>
         <source>Veltiro</source>
@@ -100,6 +131,124 @@ More: man 6 veltiro
     </message>
 </context>
 <context>
+    <name>Guide</name>
+    <message>
+        <source>How to Play</source>
+        <translation>Как играть</translation>
+    </message>
+    <message>
+        <source>The rules</source>
+        <translation>Правила</translation>
+    </message>
+    <message>
+        <source>Noughts and crosses on a 3 × 3 board. You play noughts, “O”, and the computer plays crosses, “X”, unless you choose otherwise. Put your mark in an empty square; about a second later the computer answers. Until its mark is shown the board takes no clicks or keys, and they are not kept for later.</source>
+        <translation>Крестики-нолики на поле 3 × 3. Вы играете ноликами, «O», а компьютер — крестиками, «X», если не выбрать иначе. Поставьте свой знак в пустую клетку; примерно через секунду ответит компьютер. Пока его знак не появился, поле не принимает ни щелчков, ни клавиш, и они не откладываются на потом.</translation>
+    </message>
+    <message>
+        <source>Whoever first lines up three of their marks in a row, a column or a diagonal wins the round: the line turns red, the score under the board goes up and a message names the winner. A board filled without such a line is emptied at once, and play goes on.</source>
+        <translation>Кто первым выстроит три своих знака в ряд, в столбец или по диагонали, выигрывает раунд: линия становится красной, счёт под полем растёт, а сообщение называет победителя. Поле, заполненное без такой линии, сразу очищается, и игра продолжается.</translation>
+    </message>
+    <message>
+        <source>Moves alternate across the end of a round too, so the next round is opened by the side that did not make the last move.</source>
+        <translation>Ходы чередуются и через конец раунда, так что следующий раунд начинает тот, кто не делал последний ход.</translation>
+    </message>
+    <message>
+        <source>The menu</source>
+        <translation>Меню</translation>
+    </message>
+    <message>
+        <source>Game → New Match starts a new match at 0 : 0. Game → Undo Move takes back your last move together with the computer&apos;s answer, within the round in play. Game → Hint moves the focus frame to a best square for the mark to move; nothing is placed.</source>
+        <translation>Игра → Новая начинает новый матч со счётом 0 : 0. Игра → Отменить ход возвращает ваш последний ход вместе с ответом компьютера, в пределах текущего раунда. Игра → Подсказка переводит рамку фокуса на лучшую клетку для того, чей ход; знак не ставится.</translation>
+    </message>
+    <message>
+        <source>Game → Records shows your results against the computer. Rounds between two players, and rounds in which a move was taken back or a hint asked for, are played and scored as usual but are not counted there.</source>
+        <translation>Игра → Рекорды показывает ваши результаты против компьютера. Раунды двух игроков и раунды, в которых отменяли ход или брали подсказку, играются и идут в счёт как обычно, но в рекорды не входят.</translation>
+    </message>
+    <message>
+        <source>Options → Players chooses the opponent: the computer, which makes mistakes now and then; the unbeatable computer; or two players taking turns at one screen, noughts first.</source>
+        <translation>Опции → Игроки: противник — компьютер, который иногда ошибается, компьютер без ошибок или два игрока по очереди за одним экраном, первыми ходят нолики.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Клавиши</translation>
+    </message>
+    <message>
+        <source>put your mark in the square laid out as on the numeric keypad: 7 8 9 the top row, 1 2 3 the bottom one</source>
+        <translation>поставить знак в клетку, расположенную как на цифровой клавиатуре: 7 8 9 — верхний ряд, 1 2 3 — нижний</translation>
+    </message>
+    <message>
+        <source>Arrows</source>
+        <translation>Стрелки</translation>
+    </message>
+    <message>
+        <source>move the focus frame from square to square</source>
+        <translation>передвинуть рамку фокуса с клетки на клетку</translation>
+    </message>
+    <message>
+        <source>Enter, Space</source>
+        <translation>Enter, пробел</translation>
+    </message>
+    <message>
+        <source>put your mark in the framed square</source>
+        <translation>поставить знак в клетку с рамкой</translation>
+    </message>
+    <message>
+        <source>a new match</source>
+        <translation>новый матч</translation>
+    </message>
+    <message>
+        <source>take back a move</source>
+        <translation>отменить ход</translation>
+    </message>
+    <message>
+        <source>a hint</source>
+        <translation>подсказка</translation>
+    </message>
+    <message>
+        <source>the board read aloud, then whose move it is, for a screen reader</source>
+        <translation>зачитать поле и чей ход (для программы чтения с экрана)</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>выход</translation>
+    </message>
+    <message>
+        <source>this guide; Escape closes it</source>
+        <translation>эта справка; Escape закрывает её</translation>
+    </message>
+    <message>
+        <source>the menu; Escape closes it</source>
+        <translation>меню; Escape закрывает его</translation>
+    </message>
+    <message>
+        <source>Alt and a letter</source>
+        <translation>Alt и буква</translation>
+    </message>
+    <message>
+        <source>Playing by ear</source>
+        <translation>Игра на слух</translation>
+    </message>
+    <message>
+        <source>With the Orca screen reader the whole game can be played by keys: Orca says each square as the focus lands on it, the computer&apos;s mark and where it went, the end of each round and the score. Orca&apos;s status-bar command reads the score line.</source>
+        <translation>С программой чтения с экрана Orca всю игру можно вести клавишами: Orca называет клетку, на которую попадает фокус, знак компьютера и его клетку, конец каждого раунда и счёт. Команда Orca «строка состояния» читает строку счёта.</translation>
+    </message>
+    <message>
+        <source>Options → Settings chooses your side and the length of a match: N rounds in all, until one side leads by N won rounds, or until one side has won N rounds, N from 1 to 99. With none chosen, rounds go on without end.</source>
+        <translation>Опции → Настройки: ваша сторона и длина матча — всего N раундов, до отрыва в N выигранных раундов или до N побед, где N от 1 до 99. Если ничего не выбрано, раунды идут без конца.</translation>
+    </message>
+    <message>
+        <source>open a menu or choose an item by its underlined letter</source>
+        <translation>открыть меню или выбрать пункт по подчёркнутой букве</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
     <name>MainMenu</name>
     <message>
         <source>&amp;Game</source>
@@ -149,6 +298,10 @@ More: man 6 veltiro
         <source>&amp;About Veltiro</source>
         <translation>&amp;Об игре...</translation>
     </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>&amp;Как играть</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -159,10 +312,6 @@ More: man 6 veltiro
     <message>
         <source>Reset all records? This cannot be undone.</source>
         <translation>Сбросить все рекорды? Вернуть их будет нельзя.</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;&lt;b&gt;Veltiro&lt;/b&gt;, version %1&lt;/p&gt;&lt;p&gt;Noughts and crosses on a 3 × 3 board. Put your mark in an empty square; whoever first lines up three of their marks in a row, a column or a diagonal wins the round. Moves alternate across the end of a round too, so the next round is opened by the side that did not make the last move.&lt;/p&gt;&lt;p&gt;Keys: the digits 1–9 put your mark in a square laid out as on the numeric keypad (7 8 9 the top row, 1 2 3 the bottom one); the arrows choose a square, Enter or Space puts your mark in it.&lt;br&gt;Ctrl+N a new match, Ctrl+Z take back a move, Ctrl+H a hint, Ctrl+B the board read aloud, Ctrl+Q quit, F1 this help, F10 the menu.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Вельтиро&lt;/b&gt;, версия %1&lt;/p&gt;&lt;p&gt;Крестики-нолики на поле 3 × 3. Ставьте свой знак в пустую клетку; кто первым выстроит три своих знака в ряд, в столбец или по диагонали, выигрывает раунд. Ходы чередуются и через конец раунда, так что следующий раунд начинает тот, кто не делал последний ход.&lt;/p&gt;&lt;p&gt;Клавиши: цифры 1–9 ставят знак в клетку, как на цифровом блоке (7 8 9 — верхний ряд, 1 2 3 — нижний); стрелки выбирают клетку, Enter или пробел ставят в неё знак.&lt;br&gt;Ctrl+N — новая игра, Ctrl+Z — отменить ход, Ctrl+H — подсказка, Ctrl+B — зачитать поле, Ctrl+Q — выход, F1 — эта справка, F10 — меню.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

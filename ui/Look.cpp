@@ -2,7 +2,6 @@
 
 #include <QFontDatabase>
 #include <QGroupBox>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
@@ -78,6 +77,11 @@ void fixSurface(QWidget& widget, const QColor& background)
     // greyed, and still readable (3.6:1 on the dialogs' green).
     const QColor greyed = QColor::fromRgbF(background.redF() / 2, background.greenF() / 2,
                                            background.blueF() / 2);
+    const QColor buttonGreyed = QColor::fromRgbF(ButtonFace.redF() / 2, ButtonFace.greenF() / 2,
+                                                 ButtonFace.blueF() / 2);
+    // The shades a style draws bevels and frames with, worked out from a
+    // light button face as for a light desktop.
+    const QPalette light(ButtonFace, background);
     QPalette palette = widget.palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         const QColor& written = group == QPalette::Disabled ? greyed : Black;
@@ -87,15 +91,22 @@ void fixSurface(QWidget& widget, const QColor& background)
         // radio marks draw it on the base colour.
         palette.setColor(group, QPalette::Text, written);
         palette.setColor(group, QPalette::Base, White);
+        palette.setColor(group, QPalette::AlternateBase, background);
         palette.setColor(group, QPalette::PlaceholderText, greyed);
+        palette.setColor(group, QPalette::Button, ButtonFace);
+        palette.setColor(group, QPalette::ButtonText, group == QPalette::Disabled ? buttonGreyed : Black);
+        for (const auto shade : {QPalette::Light, QPalette::Midlight, QPalette::Mid, QPalette::Dark,
+                                 QPalette::Shadow})
+            palette.setColor(group, shade, light.color(group, shade));
+        palette.setColor(group, QPalette::Link, Link);
+        palette.setColor(group, QPalette::LinkVisited, Link);
     }
     widget.setPalette(palette);
     // A widget under a style sheet (the radio groups) takes the desktop's
     // palette rather than its parent's, so each child is given the colours
-    // too; push buttons keep the desktop's.
+    // too.
     for (QWidget* child : widget.findChildren<QWidget*>())
-        if (!qobject_cast<QPushButton*>(child))
-            child->setPalette(palette);
+        child->setPalette(palette);
 }
 
 QPoint centredFramePosition(const QRect& area, const QSize& frameSize)

@@ -57,12 +57,18 @@ QStringList firstInstalled(const QStringList& designed);
 // Sets a colour role for every state of the widget.
 void setColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour);
 
+// The push buttons on the game's dialogs: a light face under black text.
+inline const QColor ButtonFace{0xEF, 0xEF, 0xEF};
+// Links on the dialogs' green: dark blue, 6:1 on it.
+inline const QColor Link{0x00, 0x3A, 0x8C};
+
 // Gives a widget and its children, once they are made, a fixed background
-// and, with it, every
-// text colour drawn on it, so that it reads the same under any desktop
-// palette, a dark one included: labels, radio texts and group captions in
-// black, greyed when disabled; fields and radio marks black on white. Push
-// buttons keep the desktop's colours, which read among themselves.
+// and, with it, every colour drawn on it, so that every dialog and message
+// of the game looks the same under any desktop palette, a dark one
+// included: labels, radio texts and group captions in black, greyed when
+// disabled; fields and radio marks black on white; push buttons black on a
+// light face; links dark blue. The focus and selection colours stay the
+// desktop's.
 void fixSurface(QWidget& widget, const QColor& background);
 
 // Places a child widget at its designed left-to-right geometry inside its

@@ -57,8 +57,9 @@ MainMenu::MainMenu(QMainWindow& window) : QObject(&window), bar_(window.menuBar(
     settings_ = action(optionsMenu, "settings", tr("&Settings..."));
     players_ = action(optionsMenu, "players", tr("&Players..."));
     QMenu* helpMenu = menu("helpMenu", tr("&Help"));
-    about_ = action(helpMenu, "about", tr("&About Veltiro"),
-                    standardKeys(QKeySequence::HelpContents, Qt::Key_F1));
+    howToPlay_ = action(helpMenu, "howToPlay", tr("&How to Play"),
+                        standardKeys(QKeySequence::HelpContents, Qt::Key_F1));
+    about_ = action(helpMenu, "about", tr("&About Veltiro"));
 
     // F10 opens the first menu, as in other desktop programs. The keyboard
     // focus stays where it was: the open menu takes the keys while it is

@@ -1,8 +1,8 @@
 // The main window's menu: "Игра" (a new match, undo, a hint, the board read
 // aloud, the records, quit), "Опции" (the settings, the opponent) and
-// "Справка" (about the game), each command with the platform's standard keys
-// where it has them, an access key on every menu and item (Alt+И opens
-// "Игра"), and F10 to open it. One Escape closes an open menu and gives the
+// "Справка" (the player's guide on F1, about the game), each command with
+// the platform's standard keys where it has them, an access key on every
+// menu and item (Alt+И opens "Игра"), and F10 to open it. One Escape closes an open menu and gives the
 // keys back to the window, as on a GNOME desktop.
 #pragma once
 
@@ -28,6 +28,7 @@ public:
     QAction& quit() const { return *quit_; }
     QAction& settings() const { return *settings_; }
     QAction& players() const { return *players_; }
+    QAction& howToPlay() const { return *howToPlay_; }
     QAction& about() const { return *about_; }
 
 protected:
@@ -44,5 +45,6 @@ private:
     QAction* quit_ = nullptr;
     QAction* settings_ = nullptr;
     QAction* players_ = nullptr;
+    QAction* howToPlay_ = nullptr;
     QAction* about_ = nullptr;
 };

@@ -1,11 +1,12 @@
 #include "MainWindow.h"
 
-#include "AboutText.h"
+#include "AboutBox.h"
 #include "Accessibility.h"
 #include "Announcer.h"
 #include "BoardSpeech.h"
 #include "BoardView.h"
 #include "Captions.h"
+#include "HelpWindow.h"
 #include "Look.h"
 #include "MainMenu.h"
 #include "Messages.h"
@@ -73,6 +74,7 @@ MainWindow::MainWindow(game::RandomSource& random, store::SettingsStore* setting
     connect(&menu_->quit(), &QAction::triggered, this, &QWidget::close);
     connect(&menu_->settings(), &QAction::triggered, this, &MainWindow::editSettings);
     connect(&menu_->players(), &QAction::triggered, this, &MainWindow::chooseOpponent);
+    connect(&menu_->howToPlay(), &QAction::triggered, this, &MainWindow::showHelp);
     connect(&menu_->about(), &QAction::triggered, this, &MainWindow::showAbout);
 
     if (const auto kept = stores_.loadRecords())
@@ -198,9 +200,18 @@ void MainWindow::chooseOpponent()
     }
 }
 
+void MainWindow::showHelp()
+{
+    if (!help_)
+        help_ = new HelpWindow(this);
+    help_->showOrRaise();
+}
+
 void MainWindow::showAbout()
 {
-    messages::inform(this, about::text());
+    auto* about = new AboutBox(this);
+    about->setAttribute(Qt::WA_DeleteOnClose);
+    about->open();  // over this window only, and no event loop of its own
 }
 
 void MainWindow::applyOptions(const game::Options& options)

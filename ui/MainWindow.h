@@ -15,6 +15,7 @@
 class Announcer;
 class BoardSpeech;
 class BoardView;
+class HelpWindow;
 class MainMenu;
 class OptionsDialog;
 class QLabel;
@@ -50,6 +51,7 @@ public:
     void showRecords();      // "Рекорды"
     void editSettings();     // "Настройки": the options dialog
     void chooseOpponent();   // "Игроки"
+    void showHelp();         // "Как играть": the player's guide, beside the game
     void showAbout();        // "Об игре..."
 
 protected:
@@ -90,6 +92,7 @@ private:
     QLabel* scoreLine_ = nullptr;
     RevealDelay* revealDelay_ = nullptr;
     MainMenu* menu_ = nullptr;
+    HelpWindow* help_ = nullptr;  // made when first asked for
     std::unique_ptr<BoardSpeech> speech_;
 
     OptionsDialog* optionsDialog_ = nullptr;

@@ -1,6 +1,7 @@
 #include "Messages.h"
 
 #include "Captions.h"
+#include "Look.h"
 #include "Placement.h"
 
 #include <QApplication>
@@ -34,6 +35,7 @@ public:
                       QMessageBox::NoButton, parent)
     {
         setObjectName("message");
+        look::fixSurface(*this, look::MoneyGreen);  // the look of every dialog of the game
     }
 
 protected:

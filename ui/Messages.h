@@ -1,6 +1,7 @@
 // The game's modal message boxes: the application's name as the caption
 // unless one is given, centred over their parent window and kept on its
-// screen, wide enough for a title bar to show the whole caption. A box that
+// screen, wide enough for a title bar to show the whole caption, in the
+// game's own colours like its dialogs. A box that
 // asks a question shows the platform's question icon.
 #pragma once
 

@@ -13,4 +13,10 @@ namespace placement {
 // manager has framed already. Under Wayland the compositor places it instead.
 void centreOverParent(QWidget& window);
 
+// Moves `window` (a window to keep open while playing, about to be shown)
+// beside its parent's window, its top level with the parent's: on the
+// trailing side where the screen has room, else on the leading side, else
+// centred over the parent as above. On top of the parent either way.
+void besideParent(QWidget& window);
+
 }  // namespace placement

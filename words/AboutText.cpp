@@ -1,25 +1,50 @@
 #include "AboutText.h"
 
-#include <QCoreApplication>
+#include "ProgramInfo.h"
 
-namespace about {
+namespace {
 
-QString text()
+// The year in LICENSE's copyright line.
+constexpr int CopyrightYear = 2026;
+
+}  // namespace
+
+QString AboutText::caption()
 {
-    // Translated under the main window's name, which opens it.
-    return QCoreApplication::translate(
-               "MainWindow",
-               "<p><b>Veltiro</b>, version %1</p>"
-               "<p>Noughts and crosses on a 3 × 3 board. Put your mark in an empty square; whoever "
-               "first lines up three of their marks in a row, a column or a diagonal wins the round. "
-               "Moves alternate across the end of a round too, so the next round is opened by the "
-               "side that did not make the last move.</p>"
-               "<p>Keys: the digits 1–9 put your mark in a square laid out as on the numeric keypad "
-               "(7 8 9 the top row, 1 2 3 the bottom one); the arrows choose a square, Enter or "
-               "Space puts your mark in it.<br>"
-               "Ctrl+N a new match, Ctrl+Z take back a move, Ctrl+H a hint, Ctrl+B the board read "
-               "aloud, Ctrl+Q quit, F1 this help, F10 the menu.</p>")
-        .arg(QCoreApplication::applicationVersion());
+    return tr("About Veltiro");
 }
 
-}  // namespace about
+QString AboutText::version()
+{
+    return tr("Version %1").arg(QLatin1String(veltiro::Version));
+}
+
+QString AboutText::summary()
+{
+    return tr("Noughts and crosses on a 3 × 3 board, against the computer or a friend.");
+}
+
+QString AboutText::copyright()
+{
+    return tr("© %1 Veltiro developers").arg(CopyrightYear);
+}
+
+QString AboutText::licence()
+{
+    return tr("Free software under the MIT licence, without any warranty.");
+}
+
+QString AboutText::codeLabel()
+{
+    return tr("Source code:");
+}
+
+QString AboutText::homepage()
+{
+    return QLatin1String(veltiro::Homepage);
+}
+
+QString AboutText::guidePointer()
+{
+    return tr("The rules and the keys: Help → How to Play (F1).");
+}

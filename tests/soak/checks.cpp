@@ -233,7 +233,9 @@ void Soak::checkSettled()
         fail("the match should have ended but no message said so");
     if (tally_.computerToMove)
         fail("the computer did not answer");
-    if (expectedBox_ != Box::None)
+    // The About box opens without an event loop of its own: it is seen at
+    // the next step.
+    if (expectedBox_ != Box::None && !(expectedBox_ == Box::About && QApplication::activeModalWidget()))
         fail(std::string("the ") + boxName(expectedBox_) + " message never opened");
     if (std::exchange(settingsChanged_, false)) {
         store::SettingsStore kept(settingsPath_);

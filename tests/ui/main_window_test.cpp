@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
 
@@ -64,7 +65,7 @@ private slots:
     void newMatchCancelsThePendingReveal_data();
     void newMatchCancelsThePendingReveal();
     void exitClosesTheWindowEvenWithARevealPending();
-    void aboutNamesTheGameVersionRulesAndKeys();
+    void f1OpensTheGuideWithTheRulesAndKeys();
     void recordsShowAndResetAfterConfirmation();
     void menuShowsTheShortcuts();
     void keysReachTheBoardAfterTheMenuFromF10_data();
@@ -513,20 +514,13 @@ void MainWindowTest::exitClosesTheWindowEvenWithARevealPending()
     QVERIFY(!mainWindow_->isVisible());
 }
 
-void MainWindowTest::aboutNamesTheGameVersionRulesAndKeys()
+void MainWindowTest::f1OpensTheGuideWithTheRulesAndKeys()
 {
-    QString title;
-    QString text;
-    whenModalOpens([&](QWidget& modal) {
-        auto& box = dynamic_cast<QMessageBox&>(modal);
-        title = box.windowTitle();
-        text = box.text();
-        QTest::keyClick(&box, Qt::Key_Escape);
-    });
     press(Qt::Key_F1);
-    QCOMPARE(title, QString("Вельтиро"));
-    QVERIFY2(text.contains("версия " + QApplication::applicationVersion()), qPrintable(text));
-    QVERIFY(!QApplication::applicationVersion().isEmpty());
+    auto* guide = mainWindow_->findChild<QTextEdit*>("guideText");
+    QVERIFY(QTest::qWaitFor([&] { return guide && guide->isVisible(); }));
+    QCOMPARE(guide->window()->windowTitle(), QString("Как играть"));
+    const QString text = guide->toPlainText();
     QVERIFY(text.contains("1–9") && text.contains("Ctrl+N") && text.contains("три своих знака"));
 }
 
@@ -574,7 +568,8 @@ void MainWindowTest::menuShowsTheShortcuts()
 {
     QCOMPARE(menuItem("newMatch").shortcut().toString(), QString("Ctrl+N"));
     QCOMPARE(menuItem("quit").shortcut().toString(), QString("Ctrl+Q"));
-    QCOMPARE(menuItem("about").shortcut().toString(), QString("F1"));
+    QCOMPARE(menuItem("howToPlay").shortcut().toString(), QString("F1"));
+    QVERIFY(menuItem("about").shortcut().isEmpty());
 }
 
 void MainWindowTest::keysReachTheBoardAfterTheMenuFromF10_data()
@@ -599,8 +594,9 @@ void MainWindowTest::keysReachTheBoardAfterTheMenuFromF10_data()
                                            << "optionsDialog" << int(Qt::Key_Return);
     QTest::newRow("Опции → Игроки") << QList<int>{Qt::Key_F10, Qt::Key_Right, Qt::Key_Down, Qt::Key_Return}
                                     << "playersDialog" << int(Qt::Key_Escape);
-    QTest::newRow("Справка → Об игре") << QList<int>{Qt::Key_F10, Qt::Key_Left, Qt::Key_Return}
-                                       << "message" << int(Qt::Key_Escape);
+    QTest::newRow("Справка → Об игре")
+        << QList<int>{Qt::Key_F10, Qt::Key_Left, Qt::Key_Down, Qt::Key_Return} << "aboutBox"
+        << int(Qt::Key_Escape);
 }
 
 void MainWindowTest::keysReachTheBoardAfterTheMenuFromF10()
@@ -617,6 +613,8 @@ void MainWindowTest::keysReachTheBoardAfterTheMenuFromF10()
 
     for (const int key : keys)
         type(Qt::Key(key));
+    // The About box opens without an event loop of its own: wait for it.
+    QVERIFY(QTest::qWaitFor([&] { return opened == opens; }));
     QCOMPARE(opened, opens);
     QCOMPARE(QApplication::activePopupWidget(), nullptr);
     random_.add({{2, 2}});

@@ -28,6 +28,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStyle>
+#include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
 
@@ -302,14 +303,10 @@ void StateOfPlayTest::ctrlBSaysTheBoardAndWhoseMove()
              language == "ru" ? QString("Зачитать поле") : QString("Read Board Aloud"));
     QVERIFY(window_->findChild<QMenu*>("gameMenu")->actions().contains(&menuItem("readBoard")));
 
-    QString about;
-    whenModalOpens([&](QWidget& box) {
-        about = dynamic_cast<QMessageBox&>(box).text();
-        QTest::keyClick(&box, Qt::Key_Escape);
-    });
-    menuItem("about").trigger();
-    QVERIFY2(about.contains(language == "ru" ? "Ctrl+B — зачитать поле" : "Ctrl+B the board read aloud"),
-             qPrintable(about));
+    menuItem("howToPlay").trigger();
+    const QString guide = window_->findChild<QTextEdit*>("guideText")->toPlainText();
+    QVERIFY2(guide.contains(language == "ru" ? "Ctrl+B — зачитать поле" : "Ctrl+B — the board read aloud"),
+             qPrintable(guide));
 }
 
 void StateOfPlayTest::oneEscapeAfterTheMenuGivesTheKeysBack_data()
@@ -546,6 +543,8 @@ void StateOfPlayTest::dialogsAndBoxesOpenOverTheGamesWindow()
     for (const char* item : {"settings", "players", "about"}) {
         whenModalOpens(check);
         menuItem(item).trigger();
+        // The About box opens without an event loop of its own: wait for it.
+        QVERIFY(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }));
     }
     // A short message is still wide enough for its caption.
     whenModalOpens(check);

@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
 
@@ -41,7 +42,7 @@ private slots:
     void hintMovesTheFocusFrameToABestSquare_data();
     void hintMovesTheFocusFrameToABestSquare();
     void assistedWinIsScoredButNotRecorded();
-    void aboutListsBothCommands();
+    void guideListsBothCommands();
 
 private:
     // "undo hint": which of the two items are enabled, e.g. "undo -".
@@ -269,14 +270,10 @@ void UndoHintTest::assistedWinIsScoredButNotRecorded()
              qPrintable(shown));
 }
 
-void UndoHintTest::aboutListsBothCommands()
+void UndoHintTest::guideListsBothCommands()
 {
-    QString text;
-    whenModalOpens([&](QWidget& box) {
-        text = dynamic_cast<QMessageBox&>(box).text();
-        QTest::keyClick(&box, Qt::Key_Escape);
-    });
-    menuItem("about").trigger();
+    menuItem("howToPlay").trigger();
+    const QString text = window_->findChild<QTextEdit*>("guideText")->toPlainText();
     QVERIFY2(text.contains("Ctrl+Z — отменить ход") && text.contains("Ctrl+H — подсказка"), qPrintable(text));
 }
 
