@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="en_US">
 <context>
+    <name>AboutText</name>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Veltiro&lt;/b&gt;, version %1&lt;/p&gt;&lt;p&gt;Noughts and crosses on a 3 × 3 board. Put your mark in an empty square; whoever first lines up three of their marks in a row, a column or a diagonal wins the round. Moves alternate across the end of a round too, so the next round is opened by the side that did not make the last move.&lt;/p&gt;&lt;p&gt;Keys: the digits 1–9 put your mark in a square laid out as on the numeric keypad (7 8 9 the top row, 1 2 3 the bottom one); the arrows choose a square, Enter or Space puts your mark in it.&lt;br&gt;Ctrl+N a new match, Ctrl+Z take back a move, Ctrl+H a hint, Ctrl+B the board read aloud, Ctrl+Q quit, F1 this help, F10 the menu.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Captions</name>
     <message>
         <source>Veltiro</source>
@@ -146,10 +153,6 @@ More: man 6 veltiro
         <source>Reset all records? This cannot be undone.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>&lt;p&gt;&lt;b&gt;Veltiro&lt;/b&gt;, version %1&lt;/p&gt;&lt;p&gt;Noughts and crosses on a 3 × 3 board. Put your mark in an empty square; whoever first lines up three of their marks in a row, a column or a diagonal wins the round. Moves alternate across the end of a round too, so the next round is opened by the side that did not make the last move.&lt;/p&gt;&lt;p&gt;Keys: the digits 1–9 put your mark in a square laid out as on the numeric keypad (7 8 9 the top row, 1 2 3 the bottom one); the arrows choose a square, Enter or Space puts your mark in it.&lt;br&gt;Ctrl+N a new match, Ctrl+Z take back a move, Ctrl+H a hint, Ctrl+B the board read aloud, Ctrl+Q quit, F1 this help, F10 the menu.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>OptionsDialog</name>
@@ -269,6 +272,14 @@ More: man 6 veltiro
     </message>
     <message>
         <source>The records could not be saved to “%1” just now: another copy of the game kept the file locked. The game goes on; its rounds are added at the next save.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The records hold negative numbers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The numbers in the records do not add up.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -477,14 +488,6 @@ More: man 6 veltiro
     </message>
     <message>
         <source>The number of rounds is not from %1 to %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The records hold negative numbers.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The numbers in the records do not add up.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

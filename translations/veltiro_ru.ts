@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="en_US">
 <context>
+    <name>AboutText</name>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Veltiro&lt;/b&gt;, version %1&lt;/p&gt;&lt;p&gt;Noughts and crosses on a 3 × 3 board. Put your mark in an empty square; whoever first lines up three of their marks in a row, a column or a diagonal wins the round. Moves alternate across the end of a round too, so the next round is opened by the side that did not make the last move.&lt;/p&gt;&lt;p&gt;Keys: the digits 1–9 put your mark in a square laid out as on the numeric keypad (7 8 9 the top row, 1 2 3 the bottom one); the arrows choose a square, Enter or Space puts your mark in it.&lt;br&gt;Ctrl+N a new match, Ctrl+Z take back a move, Ctrl+H a hint, Ctrl+B the board read aloud, Ctrl+Q quit, F1 this help, F10 the menu.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Вельтиро&lt;/b&gt;, версия %1&lt;/p&gt;&lt;p&gt;Крестики-нолики на поле 3 × 3. Ставьте свой знак в пустую клетку; кто первым выстроит три своих знака в ряд, в столбец или по диагонали, выигрывает раунд. Ходы чередуются и через конец раунда, так что следующий раунд начинает тот, кто не делал последний ход.&lt;/p&gt;&lt;p&gt;Клавиши: цифры 1–9 ставят знак в клетку, как на цифровом блоке (7 8 9 — верхний ряд, 1 2 3 — нижний); стрелки выбирают клетку, Enter или пробел ставят в неё знак.&lt;br&gt;Ctrl+N — новая игра, Ctrl+Z — отменить ход, Ctrl+H — подсказка, Ctrl+B — зачитать поле, Ctrl+Q — выход, F1 — эта справка, F10 — меню.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
     <name>Captions</name>
     <message>
         <source>Veltiro</source>
@@ -160,10 +167,6 @@ More: man 6 veltiro
         <source>Reset all records? This cannot be undone.</source>
         <translation>Сбросить все рекорды? Вернуть их будет нельзя.</translation>
     </message>
-    <message>
-        <source>&lt;p&gt;&lt;b&gt;Veltiro&lt;/b&gt;, version %1&lt;/p&gt;&lt;p&gt;Noughts and crosses on a 3 × 3 board. Put your mark in an empty square; whoever first lines up three of their marks in a row, a column or a diagonal wins the round. Moves alternate across the end of a round too, so the next round is opened by the side that did not make the last move.&lt;/p&gt;&lt;p&gt;Keys: the digits 1–9 put your mark in a square laid out as on the numeric keypad (7 8 9 the top row, 1 2 3 the bottom one); the arrows choose a square, Enter or Space puts your mark in it.&lt;br&gt;Ctrl+N a new match, Ctrl+Z take back a move, Ctrl+H a hint, Ctrl+B the board read aloud, Ctrl+Q quit, F1 this help, F10 the menu.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Вельтиро&lt;/b&gt;, версия %1&lt;/p&gt;&lt;p&gt;Крестики-нолики на поле 3 × 3. Ставьте свой знак в пустую клетку; кто первым выстроит три своих знака в ряд, в столбец или по диагонали, выигрывает раунд. Ходы чередуются и через конец раунда, так что следующий раунд начинает тот, кто не делал последний ход.&lt;/p&gt;&lt;p&gt;Клавиши: цифры 1–9 ставят знак в клетку, как на цифровом блоке (7 8 9 — верхний ряд, 1 2 3 — нижний); стрелки выбирают клетку, Enter или пробел ставят в неё знак.&lt;br&gt;Ctrl+N — новая игра, Ctrl+Z — отменить ход, Ctrl+H — подсказка, Ctrl+B — зачитать поле, Ctrl+Q — выход, F1 — эта справка, F10 — меню.&lt;/p&gt;</translation>
-    </message>
 </context>
 <context>
     <name>OptionsDialog</name>
@@ -284,6 +287,14 @@ More: man 6 veltiro
     <message>
         <source>The records could not be saved to “%1” just now: another copy of the game kept the file locked. The game goes on; its rounds are added at the next save.</source>
         <translation>Не удалось сохранить рекорды в «%1» сейчас: файл заблокирован другой копией игры. Игра продолжается; её раунды будут добавлены при следующем сохранении.</translation>
+    </message>
+    <message>
+        <source>The records hold negative numbers.</source>
+        <translation>В рекордах есть отрицательные числа.</translation>
+    </message>
+    <message>
+        <source>The numbers in the records do not add up.</source>
+        <translation>Числа в рекордах не сходятся.</translation>
     </message>
 </context>
 <context>
@@ -492,14 +503,6 @@ More: man 6 veltiro
     <message>
         <source>The number of rounds is not from %1 to %2.</source>
         <translation>Число раундов не от %1 до %2.</translation>
-    </message>
-    <message>
-        <source>The records hold negative numbers.</source>
-        <translation>В рекордах есть отрицательные числа.</translation>
-    </message>
-    <message>
-        <source>The numbers in the records do not add up.</source>
-        <translation>Числа в рекордах не сходятся.</translation>
     </message>
     <message>
         <source>Row %1, column %2</source>

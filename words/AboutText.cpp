@@ -6,9 +6,8 @@ namespace about {
 
 QString text()
 {
-    // Translated under the main window's name, which opens it.
     return QCoreApplication::translate(
-               "MainWindow",
+               "AboutText",
                "<p><b>Veltiro</b>, version %1</p>"
                "<p>Noughts and crosses on a 3 × 3 board. Put your mark in an empty square; whoever "
                "first lines up three of their marks in a row, a column or a diagonal wins the round. "

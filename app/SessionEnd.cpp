@@ -6,7 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-namespace ui {
+namespace app {
 namespace {
 
 constexpr std::array Signals{SIGTERM, SIGHUP, SIGINT};
@@ -62,4 +62,4 @@ void SessionEnd::signalled()
     QApplication::closeAllWindows();
 }
 
-}  // namespace ui
+}  // namespace app
