@@ -28,6 +28,7 @@
 #include "Play.h"
 #include "SquareLabel.h"
 #include "Stores.h"
+#include "WindowDriver.h"
 #include "Wording.h"
 
 #include <QAction>

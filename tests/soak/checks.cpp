@@ -84,7 +84,7 @@ void Soak::seeOptions(QWidget& dialog)
     // It opens showing the options in force.
     const auto sides = dialog.findChild<QGroupBox*>("sideGroup")->findChildren<QRadioButton*>();
     const auto rules = dialog.findChild<QGroupBox*>("ruleGroup")->findChildren<QRadioButton*>();
-    const QString typed = dialog.findChild<QLineEdit*>("roundsField")->text();
+    const QString typed = testing_support::roundsField(dialog).text();
     const game::Options& o = tally_.options;
     const bool crossShown = sides.at(0)->isChecked();
     int ruleShown = -1;

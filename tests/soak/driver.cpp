@@ -498,7 +498,7 @@ void Soak::actOnOptions(QWidget& dialog)
     }
     const auto sides = dialog.findChild<QGroupBox*>("sideGroup")->findChildren<QRadioButton*>();
     const auto rules = dialog.findChild<QGroupBox*>("ruleGroup")->findChildren<QRadioButton*>();
-    auto* typed = dialog.findChild<QLineEdit*>("roundsField");
+    QLineEdit* typed = &testing_support::roundsField(dialog);
     if (chance(15)) {
         note("options reset");
         QTest::mouseClick(dialog.findChild<QPushButton*>("reset"), Qt::LeftButton);

@@ -226,8 +226,8 @@ const Opening Openings[] = {
          });
          script.add([] {
              QWidget& dialog = *QApplication::activeModalWidget();
-             dialog.findChild<QGroupBox*>("ruleGroup")->findChildren<QRadioButton*>().at(0)->click();
-             dialog.findChild<QLineEdit*>("roundsField")->setText("abc");
+             testing_support::radio(dialog, "ruleGroup", 0).click();
+             testing_support::roundsField(dialog).setText("abc");
              QTest::mouseClick(dialog.findChild<QPushButton*>("ok"), Qt::LeftButton);
          });
      },
