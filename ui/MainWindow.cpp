@@ -132,8 +132,9 @@ bool MainWindow::answer(const game::Awaited& awaited)
     if (ending)
         return true;
     const auto* won = std::get_if<game::RoundWon>(&awaited);
-    messages::inform(this, won ? Wording::roundWon(*won) : Wording::matchOver(std::get<game::MatchOver>(awaited)),
-                     [this, awaited] { acknowledge(awaited); });
+    const QString message =
+        won ? Wording::roundWon(*won) : Wording::matchOver(std::get<game::MatchOver>(awaited));
+    messages::inform(this, message, [this, awaited] { acknowledge(awaited); });
     return false;
 }
 
@@ -267,11 +268,11 @@ void MainWindow::hideEvent(QHideEvent* event)
     // Closed: the game is ending (the player, the session's end, a quit).
     // What is open over the window closes as by Escape, no message opens any
     // more (Messages.h), and what the game waits for is answered at once.
-    QList<QPointer<QDialog>> open;
+    QList<QPointer<QDialog>> shown;
     for (QDialog* dialog : findChildren<QDialog*>())
         if (dialog->isVisible())
-            open << dialog;
-    for (const QPointer<QDialog>& dialog : open)
+            shown << dialog;
+    for (const QPointer<QDialog>& dialog : shown)
         if (dialog && dialog->isVisible())
             dialog->reject();
     settle();
