@@ -275,6 +275,10 @@ const Ending Endings[] = {
          for (int i = 0; i < 6; ++i)
              script.add([] { answerTopModal(Qt::Key_Escape); });
      }},
+    // The main window alone is closed, as Qt may close it first at a
+    // session's end and a window opened meanwhile is left: what is open over
+    // it closes with it.
+    {"main window alone", [](Script& script) { script.add([] { mainWindow().close(); }); }},
     {"quit", [](Script& script) { script.add([] { QCoreApplication::quit(); }); }},
     // SIGTERM, as at a logout.
     {"SIGTERM", [](Script& script) { script.add([] { std::raise(SIGTERM); }); }},

@@ -63,6 +63,7 @@ private slots:
     void newMatchCancelsThePendingReveal_data();
     void newMatchCancelsThePendingReveal();
     void exitClosesTheWindowEvenWithARevealPending();
+    void closingTheWindowOverAMessageEndsTheGameQuietly();
     void aboutNamesTheGameVersionRulesAndKeys();
     void recordsShowAndResetAfterConfirmation();
     void menuShowsTheShortcuts();
@@ -483,6 +484,24 @@ void MainWindowTest::exitClosesTheWindowEvenWithARevealPending()
     window().show();
     menuItem("quit").trigger();
     QVERIFY(!window().isVisible());
+}
+
+// As a session's end may close the game's window before what is open over
+// it: the message closes with it, the round still counts, and the end of the
+// match it ended opens no message any more.
+void MainWindowTest::closingTheWindowOverAMessageEndsTheGameQuietly()
+{
+    chooseMatch(2, "1");  // to one won round
+    playToColumnWin();
+    QTest::mouseClick(&squareNamed("square31"), Qt::LeftButton);
+    QVERIFY(openMessage());
+
+    window().close();
+
+    QCOMPARE(openWindow(), nullptr);
+    QCOMPARE(score(), QString("Вы 0 : 0 Компьютер"));  // counted, the match over, a new one begun
+    for (const char* name : AllSquareNames)
+        QCOMPARE(squareNamed(name).text(), QString());
 }
 
 void MainWindowTest::aboutNamesTheGameVersionRulesAndKeys()
