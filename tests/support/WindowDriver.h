@@ -1,11 +1,12 @@
 // Drives the game's window as a player and the window system would, and
 // reads what it shows: the helpers every window test shares. A test class
 // derives from WindowDriver and starts a game in its window as the program
-// does (start(): app::Play), or hands it a window made otherwise (drive()).
+// does (start(): app::Play); the free functions serve tests that run their
+// windows otherwise (several at once, or app::play's own).
 //
 // Nothing in the game waits in an event loop of its own: a dialog or message
 // opens over the window and the call that opened it returns, so a test acts
-// on what is open straight after (openMessage(), openDialog()).
+// on what is open straight after (openMessage(), openFrom()).
 #pragma once
 
 #include "BoardView.h"
@@ -125,9 +126,6 @@ protected:
         play_.reset();
         window_ = nullptr;
     }
-    // Drives a window made and shown elsewhere (app::play's own).
-    void drive(MainWindow& window) { window_ = &window; }
-
     MainWindow& window() const { return *window_; }
     BoardView& boardView() const { return *window_->findChild<BoardView*>("board"); }
     SquareLabel& square(game::Square at) const { return boardView().square(at); }
