@@ -1,6 +1,6 @@
-// Starts the game: the command line, the application, the main window with
-// the settings and records kept from earlier runs, then the event loop until
-// the main window is closed.
+// Starts the game: the command line, the application, the stores of the
+// settings and records kept from earlier runs, then one Play (Play.h) until
+// its window is closed, and ends the process (WaylandExit.h).
 #include "Application.h"
 #include "ClockRandom.h"
 #include "CommandLine.h"
@@ -56,7 +56,7 @@ int main(int argc, char* argv[])
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
 
-    const QString language = ui::systemLanguage();
+    const QString language = words::systemLanguage();
     cli::Reading reading;
     reading.qtArguments = arguments;
     if (argc > 1) {
@@ -66,12 +66,12 @@ int main(int argc, char* argv[])
         // arguments there is nothing to read, and the start stays quick.
         int nameOnly = 1;
         QCoreApplication early(nameOnly, argv);
-        ui::installTranslations(language);
+        words::installTranslations(language);
         reading = cli::readCommandLine(arguments);
     }
     if (reading.exitStatus)
         return *reading.exitStatus;
-    startTexts = start::Texts::translatedBy(ui::gameTranslator(language).get());
+    startTexts = start::Texts::translatedBy(words::gameTranslator(language).get());
 
     std::vector<QByteArray> qtArguments;
     for (const QString& argument : reading.qtArguments)
@@ -85,12 +85,12 @@ int main(int argc, char* argv[])
     const QtMessageHandler previous = qInstallMessageHandler(holdStartupMessage);
     QApplication app(qtArgc, qtArgv.data());
     releaseStartupMessages(previous);
-    ui::WaylandExit waylandExit;  // ends the process once all below is gone
+    app::WaylandExit waylandExit;  // ends the process once all below is gone
 
-    ui::setUpApplication(app);
-    ui::installTranslations(language);
+    app::setUpApplication(app);
+    words::installTranslations(language);
     store::SettingsStore settings(store::SettingsStore::standardPath());
     store::RecordsStore records(store::RecordsStore::standardPath());
     game::ClockRandom random;
-    return waylandExit.status(ui::play(random, settings, records));
+    return waylandExit.status(app::play(random, settings, records));
 }

@@ -1,11 +1,13 @@
 // How long the computer's cross really takes to appear: plays moves through
-// the real main window and its real timer, and reports the spread of the
-// time from the player's move to the reveal.
+// the real main window and its real timer, wired as the program wires it
+// (app::Play), and reports the spread of the time from the player's move to
+// the reveal.
 //
 //   veltiro_reveal_delay [MOVES]      (20 by default; runs offscreen)
+#include "Application.h"
 #include "BoardView.h"
 #include "ClockRandom.h"
-#include "MainWindow.h"
+#include "Play.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -22,26 +24,23 @@ int main(int argc, char* argv[])
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    QApplication application(argc, argv);
+    app::setUpApplication(application);
     const int moves = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
 
     game::ClockRandom random;
-    MainWindow mainWindow(random);  // no stores: nothing is read or kept
-    mainWindow.show();
-    auto* timer = mainWindow.findChild<QTimer*>("revealTimer");
-    auto* board = mainWindow.findChild<BoardView*>("board");
-
-    // Win messages are answered at once, so that only the delay is timed.
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-            box->accept();
-    });
-    answer.start(10);
+    app::Play play(random);  // no stores: nothing is read or kept
+    play.window().show();
+    auto* timer = play.window().findChild<QTimer*>("revealTimer");
+    auto* board = play.window().findChild<BoardView*>("board");
 
     std::vector<double> delays;
     while (static_cast<int>(delays.size()) < moves) {
-        const game::GameState& s = mainWindow.state();
+        // Messages of a round's end are answered at once, so that only the
+        // delay is timed.
+        while (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->accept();
+        const game::GameState& s = play.game().state();
         const auto free = std::find_if(game::AllSquares.begin(), game::AllSquares.end(),
                                        [&](game::Square q) { return s.board[q] == game::Mark::None; });
         QElapsedTimer clock;

@@ -50,9 +50,9 @@ QString problemWords(game::RecordsProblem problem)
     switch (problem) {
     case game::RecordsProblem::None: return {};
     case game::RecordsProblem::Negative:
-        return QCoreApplication::translate("Wording", "The records hold negative numbers.");
+        return RecordsStore::tr("The records hold negative numbers.");
     case game::RecordsProblem::Inconsistent:
-        return QCoreApplication::translate("Wording", "The numbers in the records do not add up.");
+        return RecordsStore::tr("The numbers in the records do not add up.");
     }
     return {};
 }

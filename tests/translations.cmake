@@ -3,6 +3,7 @@
 # fails on a Russian text that is new, unfinished, untranslated or whose
 # source has vanished, and on an English plural left without its forms.
 # Usage: cmake -DLUPDATE=<lupdate> -DLRELEASE=<lrelease> -DSOURCE_DIR=<top>
+#              -DSOURCES=<file listing the translated sources, one a line>
 #              -DWORK_DIR=<scratch> -P translations.cmake
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
@@ -11,8 +12,7 @@ set(failures "")
 foreach(language ru en)
     set(ts ${WORK_DIR}/veltiro_${language}.ts)
     file(COPY_FILE ${SOURCE_DIR}/translations/veltiro_${language}.ts ${ts})
-    execute_process(COMMAND ${LUPDATE} -locations none ${SOURCE_DIR}/words ${SOURCE_DIR}/ui ${SOURCE_DIR}/app ${SOURCE_DIR}/store
-                            -ts ${ts}
+    execute_process(COMMAND ${LUPDATE} -locations none @${SOURCES} -ts ${ts}
                     OUTPUT_VARIABLE lupdate_out ERROR_VARIABLE lupdate_out RESULT_VARIABLE status)
     if(NOT status EQUAL 0)
         string(APPEND failures "lupdate failed for ${language}:\n${lupdate_out}\n")

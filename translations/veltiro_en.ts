@@ -420,6 +420,14 @@ More: man 6 veltiro
         <source>The records could not be saved to “%1” just now: another copy of the game kept the file locked. The game goes on; its rounds are added at the next save.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The records hold negative numbers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The numbers in the records do not add up.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -626,14 +634,6 @@ More: man 6 veltiro
     </message>
     <message>
         <source>The number of rounds is not from %1 to %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The records hold negative numbers.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The numbers in the records do not add up.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

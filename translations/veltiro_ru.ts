@@ -434,6 +434,14 @@ More: man 6 veltiro
         <source>The records could not be saved to “%1” just now: another copy of the game kept the file locked. The game goes on; its rounds are added at the next save.</source>
         <translation>Не удалось сохранить рекорды в «%1» сейчас: файл заблокирован другой копией игры. Игра продолжается; её раунды будут добавлены при следующем сохранении.</translation>
     </message>
+    <message>
+        <source>The records hold negative numbers.</source>
+        <translation>В рекордах есть отрицательные числа.</translation>
+    </message>
+    <message>
+        <source>The numbers in the records do not add up.</source>
+        <translation>Числа в рекордах не сходятся.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -641,14 +649,6 @@ More: man 6 veltiro
     <message>
         <source>The number of rounds is not from %1 to %2.</source>
         <translation>Число раундов не от %1 до %2.</translation>
-    </message>
-    <message>
-        <source>The records hold negative numbers.</source>
-        <translation>В рекордах есть отрицательные числа.</translation>
-    </message>
-    <message>
-        <source>The numbers in the records do not add up.</source>
-        <translation>Числа в рекордах не сходятся.</translation>
     </message>
     <message>
         <source>Row %1, column %2</source>

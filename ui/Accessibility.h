@@ -13,9 +13,9 @@
 
 namespace ui {
 
-// Makes the roles above those of every such widget made from now on; call
-// before making one (their constructors and their owners' do). Installing
-// twice does nothing more.
+// Makes the roles above those of every such widget made from now on: once,
+// at the start, before any of them is made (app::setUpApplication does).
+// Installing twice does nothing more.
 void installAccessibleInterfaces();
 
 }  // namespace ui

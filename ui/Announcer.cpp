@@ -1,6 +1,5 @@
 #include "Announcer.h"
 
-#include "Accessibility.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -27,7 +26,6 @@ void Notification::announce(const QString& text)
 
 Announcer::Announcer(QWidget* parent) : QObject(parent), window_(*parent->window())
 {
-    ui::installAccessibleInterfaces();  // before the notifications are made
     setObjectName("announcer");
     for (std::size_t i = 0; i < notifications_.size(); ++i) {
         notifications_.at(i) = new Notification(parent);

@@ -1,6 +1,5 @@
 #include "BoardView.h"
 
-#include "Accessibility.h"
 #include "Look.h"
 #include "SquareLabel.h"
 
@@ -17,7 +16,6 @@ constexpr std::array SquareTop{9, 97, 185};
 
 BoardView::BoardView(QWidget* parent) : QFrame(parent)
 {
-    ui::installAccessibleInterfaces();  // before the squares are made
     setObjectName("board");
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);

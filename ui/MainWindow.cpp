@@ -1,7 +1,6 @@
 #include "MainWindow.h"
 
 #include "AboutBox.h"
-#include "Accessibility.h"
 #include "Announcer.h"
 #include "BoardSpeech.h"
 #include "BoardView.h"
@@ -18,8 +17,10 @@
 #include "Wording.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QLabel>
 #include <QLayout>
+#include <QPointer>
 #include <QTimer>
 
 namespace {
@@ -30,11 +31,9 @@ constexpr QRect ScoreGeometry{8, 296, 273, 25};
 
 }  // namespace
 
-MainWindow::MainWindow(game::RandomSource& random, store::SettingsStore* settings,
-                       store::RecordsStore* records, QWidget* parent)
-    : QMainWindow(parent), stores_(*this, settings, records), game_(*this, random)
+MainWindow::MainWindow(store::SettingsStore* settings, store::RecordsStore* records, QWidget* parent)
+    : QMainWindow(parent), stores_(settings, records)
 {
-    ui::installAccessibleInterfaces();  // before the widgets are made
     setWindowTitle(Captions::mainWindowTitle());
     setAccessibleName(Captions::mainWindowSpokenTitle());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -58,14 +57,30 @@ MainWindow::MainWindow(game::RandomSource& random, store::SettingsStore* setting
     board_ = new BoardView(client);
     board_->setGeometry(BoardGeometry);
     speech_ = std::make_unique<BoardSpeech>(*announcer, *board_);
-    connect(board_, &BoardView::squareChosen, this,
-            [this](game::Square square) { play([&] { game_.chooseSquare(square); }); });
-
     revealDelay_ = new RevealDelay(this);
-    connect(revealDelay_, &RevealDelay::due, this,
-            [this] { play([this] { game_.revealComputerMark(); }); });
-
     menu_ = new MainMenu(*this);
+
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+    look::centreOnScreen(*this);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::play(game::Game& game)
+{
+    game_ = &game;
+    if (const auto kept = stores_.loadRecords())
+        game_->setRecords(*kept);
+    if (const auto keptOptions = stores_.loadOptions())
+        game_->applyOptions(*keptOptions);
+    scoreLine_->setText(Wording::scoreLine(game_->score()));
+    updateCommands();
+
+    connect(board_, &BoardView::squareChosen, this,
+            [this](game::Square square) { hand([&] { game_->chooseSquare(square); }); });
+    connect(revealDelay_, &RevealDelay::due, this,
+            [this] { hand([this] { game_->revealComputerMark(); }); });
     connect(&menu_->newMatch(), &QAction::triggered, this, &MainWindow::startNewMatch);
     connect(&menu_->undo(), &QAction::triggered, this, &MainWindow::takeBackMove);
     connect(&menu_->hint(), &QAction::triggered, this, &MainWindow::showHint);
@@ -76,83 +91,91 @@ MainWindow::MainWindow(game::RandomSource& random, store::SettingsStore* setting
     connect(&menu_->players(), &QAction::triggered, this, &MainWindow::chooseOpponent);
     connect(&menu_->howToPlay(), &QAction::triggered, this, &MainWindow::showHelp);
     connect(&menu_->about(), &QAction::triggered, this, &MainWindow::showAbout);
-
-    if (const auto kept = stores_.loadRecords())
-        game_.setRecords(*kept);
-    if (const auto keptOptions = stores_.loadOptions())
-        game_.applyOptions(*keptOptions);
-    scoreLine_->setText(Wording::scoreLine(game_.score()));
-    updateCommands();
-
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    adjustSize();
-    look::centreOnScreen(*this);
 }
-
-MainWindow::~MainWindow() = default;
 
 void MainWindow::setOptionsDialog(OptionsDialog* dialog)
 {
+    if (optionsDialog_)
+        disconnect(optionsDialog_, nullptr, this, nullptr);
     optionsDialog_ = dialog;
+    if (optionsDialog_)
+        connect(optionsDialog_, &OptionsDialog::chosen, this, &MainWindow::applyOptions);
 }
 
 template <typename Input>
-void MainWindow::play(Input input)
+void MainWindow::hand(Input input)
 {
+    const bool waiting = game_->awaiting().has_value();
     input();
-    settle();
+    if (!waiting)
+        settle();
+    updateCommands();
 }
 
 void MainWindow::settle()
 {
-    if (settling_)
-        return;
-    settling_ = true;
-    game::settle(game_, [this](const game::Awaited& awaited) {
-        updateCommands();  // before a message opens
-        if (const auto* won = std::get_if<game::RoundWon>(&awaited))
-            messages::inform(this, Wording::roundWon(*won));
-        else if (const auto* over = std::get_if<game::MatchOver>(&awaited))
-            messages::inform(this, Wording::matchOver(*over));
-        else
-            keepRecords();
+    game::settle(*game_, [this](const game::Awaited& awaited) { return answer(awaited); });
+    updateCommands();  // once play goes on, or while a message is open
+}
+
+bool MainWindow::answer(const game::Awaited& awaited)
+{
+    updateCommands();  // before a message opens
+    const bool ending = !isVisible();
+    if (std::holds_alternative<game::RecordsToKeep>(awaited)) {
+        keepRecords();
+        // What could not be kept is told before play goes on.
+        const QStringList problems = stores_.takeProblems();
+        if (problems.isEmpty() || ending)
+            return true;
+        messages::inform(this, problems, [this, awaited] { acknowledge(awaited); });
+        return false;
+    }
+    if (ending)
         return true;
-    });
-    updateCommands();  // once play goes on
-    settling_ = false;
+    const auto* won = std::get_if<game::RoundWon>(&awaited);
+    const QString message =
+        won ? Wording::roundWon(*won) : Wording::matchOver(std::get<game::MatchOver>(awaited));
+    messages::inform(this, message, [this, awaited] { acknowledge(awaited); });
+    return false;
+}
+
+void MainWindow::acknowledge(const game::Awaited& awaited)
+{
+    game_->acknowledge(awaited);
+    settle();
 }
 
 void MainWindow::keepRecords()
 {
     // Other copies of the game may have added to the file: carry on from it.
-    if (const auto kept = stores_.keepRecords(game_.records()))
-        game_.setRecords(*kept);
-    stores_.tellProblems();
+    if (const auto kept = stores_.keepRecords(game_->records()))
+        game_->setRecords(*kept);
 }
 
 void MainWindow::startNewMatch()
 {
-    play([this] { game_.newMatch(); });
+    hand([this] { game_->newMatch(); });
 }
 
 void MainWindow::takeBackMove()
 {
-    play([this] { game_.undo(); });
+    hand([this] { game_->undo(); });
 }
 
 void MainWindow::showHint()
 {
-    play([this] { game_.hint(); });
+    hand([this] { game_->hint(); });
 }
 
 void MainWindow::readBoard()
 {
-    speech_->say(Wording::boardReadout(board_->shownMarks(), game_.sideToMove()));
+    speech_->say(Wording::boardReadout(board_->shownMarks(), game_->sideToMove()));
 }
 
 void MainWindow::updateCommands()
 {
-    const game::Commands commands = game_.commands();
+    const game::Commands commands = game_->commands();
     menu_->undo().setEnabled(commands.undo);
     menu_->hint().setEnabled(commands.hint);
 }
@@ -160,44 +183,54 @@ void MainWindow::updateCommands()
 void MainWindow::showRecords()
 {
     // What the file holds now, the rounds other copies played included.
-    if (const auto fresh = stores_.refreshRecords(game_.records())) {
-        game_.setRecords(*fresh);
-        stores_.tellProblems();
+    QStringList problems;
+    if (const auto fresh = stores_.refreshRecords(game_->records())) {
+        game_->setRecords(*fresh);
+        problems = stores_.takeProblems();
     }
+    messages::inform(this, problems, [this] { offerRecords(); });
+}
+
+void MainWindow::offerRecords()
+{
     const QString reset = tr("Reset");
-    // Cancelling the question returns to the records.
-    while (messages::choose(this, Wording::records(game_.records()), {Captions::ok(), reset}, 0, 0,
-                            Captions::records()) == 1) {
-        if (messages::confirm(this, tr("Reset all records? This cannot be undone."), reset)) {
-            game_.resetRecords();
-            if (const auto kept = stores_.resetRecords())
-                game_.setRecords(*kept);
-            stores_.tellProblems();
-            updateCommands();
+    const auto chosen = [this, reset](int button) {
+        if (button != 1)
             return;
-        }
-        if (!isVisible())
-            return;  // the game is closing: the question was closed with it
-    }
+        messages::confirm(this, tr("Reset all records? This cannot be undone."), reset, [this](bool yes) {
+            if (!yes) {
+                offerRecords();  // cancelling the question returns to the records
+                return;
+            }
+            game_->resetRecords();
+            if (const auto kept = stores_.resetRecords())
+                game_->setRecords(*kept);
+            messages::inform(this, stores_.takeProblems());
+            updateCommands();
+        });
+    };
+    messages::choose(this, Wording::records(game_->records()), {Captions::ok(), reset}, 0, 0, chosen,
+                     Captions::records());
 }
 
 void MainWindow::editSettings()
 {
     // Built when first asked for, not at start, and kept from then on.
     if (!optionsDialog_)
-        optionsDialog_ = new OptionsDialog(this);
-    if (const auto chosen = optionsDialog_->ask(game_.options()))
-        applyOptions(*chosen);
+        setOptionsDialog(new OptionsDialog(this));
+    optionsDialog_->ask(game_->options());
 }
 
 void MainWindow::chooseOpponent()
 {
-    PlayersDialog players(this);
-    if (const auto opponent = players.ask(game_.options().opponent)) {
-        game::Options options = game_.options();
-        options.opponent = *opponent;
+    auto* players = new PlayersDialog(this);
+    players->setAttribute(Qt::WA_DeleteOnClose);
+    connect(players, &PlayersDialog::chosen, this, [this](game::Opponent opponent) {
+        game::Options options = game_->options();
+        options.opponent = opponent;
         applyOptions(options);
-    }
+    });
+    players->ask(game_->options().opponent);
 }
 
 void MainWindow::showHelp()
@@ -216,17 +249,17 @@ void MainWindow::showAbout()
 
 void MainWindow::applyOptions(const game::Options& options)
 {
-    const game::Options before = game_.options();
+    const game::Options before = game_->options();
     const bool changed = options != before;
     bool applied = false;
-    play([&] { applied = game_.applyOptions(options); });
+    hand([&] { applied = game_->applyOptions(options); });
     if (!applied || !changed)
         return;
     speech_->say(Wording::opponents(options));
     if (options.rule != before.rule || options.rounds != before.rounds)
         speech_->say(Wording::matchRule(options));
     stores_.saveOptions(options);
-    stores_.tellProblems();
+    messages::inform(this, stores_.takeProblems());
 }
 
 void MainWindow::showEvent(QShowEvent* event)
@@ -237,7 +270,25 @@ void MainWindow::showEvent(QShowEvent* event)
     shownOnce_ = true;
     look::centreOnScreen(*this);  // now that the menu bar has its height
     // Problems found while loading are told once the window is there.
-    QTimer::singleShot(0, this, [this] { stores_.tellProblems(); });
+    QTimer::singleShot(0, this, [this] { messages::inform(this, stores_.takeProblems()); });
+}
+
+void MainWindow::hideEvent(QHideEvent* event)
+{
+    QMainWindow::hideEvent(event);
+    if (isVisible() || !game_)
+        return;  // minimised, or never played
+    // Closed: the game is ending (the player, the session's end, a quit).
+    // What is open over the window closes as by Escape, no message opens any
+    // more (Messages.h), and what the game waits for is answered at once.
+    QList<QPointer<QDialog>> shown;
+    for (QDialog* dialog : findChildren<QDialog*>())
+        if (dialog->isVisible())
+            shown << dialog;
+    for (const QPointer<QDialog>& dialog : shown)
+        if (dialog && dialog->isVisible())
+            dialog->reject();
+    settle();
 }
 
 void MainWindow::moveEvent(QMoveEvent* event)

@@ -1,8 +1,15 @@
 // The main window: the board, the score line under it and the main menu.
-// It carries one game and wires it: every click, key, menu command and the
+// It shows one game and wires it: every click, key, menu command and the
 // reveal delay go to the game, and what the game reports goes to the board,
 // the score line, the screen reader (BoardSpeech) and the kept files
-// (StoresView).
+// (StoresView). It is the game's view (game::GameView): the game is made
+// with view() and handed to play().
+//
+// Nothing here waits. What the game waits for (a won round, a match's end,
+// records to keep) is answered as soon as the game stops for it (settle()):
+// the records are kept at once, and a message opens window-modal; the game
+// is told it was seen when the player closes it (Messages.h). Meanwhile the
+// game takes no square, undo or hint, because it waits (game::Commands).
 #pragma once
 
 #include "Game.h"
@@ -33,42 +40,41 @@ class MainWindow final : public QMainWindow, private game::GameView {
 public:
     // Settings and records are read from and kept in the stores given; with
     // none, nothing is kept.
-    explicit MainWindow(game::RandomSource& random, store::SettingsStore* settings = nullptr,
+    explicit MainWindow(store::SettingsStore* settings = nullptr,
                         store::RecordsStore* records = nullptr, QWidget* parent = nullptr);
     ~MainWindow() override;
 
+    // What the game made for this window reports to.
+    game::GameView& view() { return *this; }
+    // Shows `game`, made with view(), and hands it every input from now on.
+    // It starts from the kept options and records. Once, before the window
+    // is shown.
+    void play(game::Game& game);
     // The dialog that "Настройки" opens; without one, the window builds its
     // own when the player first opens it.
     void setOptionsDialog(OptionsDialog* dialog);
 
-    const game::Game& game() const { return game_; }
-    const game::GameState& state() const { return game_.state(); }
-
-    void startNewMatch();    // "Новая"
-    void takeBackMove();     // "Отменить ход"
-    void showHint();         // "Подсказка"
-    void readBoard();        // Ctrl+B: the board and whose move, for a screen reader
-    void showRecords();      // "Рекорды"
-    void editSettings();     // "Настройки": the options dialog
-    void chooseOpponent();   // "Игроки"
-    void showHelp();         // "Как играть": the player's guide, beside the game
-    void showAbout();        // "Об игре..."
-
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
 private:
-    // Hands one input to the game, then does what the game waits for.
+    // Hands one input to the game, then answers what it led the game to
+    // wait for (settle) and offers the commands the game takes now. An input
+    // that arrives while the game waits is refused by it and changes
+    // nothing: what the game waits for is being answered already.
     template <typename Input>
-    void play(Input input);
-    // Does what the game waits for once an input has returned (opens the
-    // message of a won round or a match's end, keeps the records), telling
-    // the game each is seen, until it plays on; then offers the commands it
-    // takes.
+    void hand(Input input);
+    // Answers what the game waits for now: records are kept at once, a won
+    // round or a match's end opens its message, which acknowledges it once
+    // the player closes it (then settles again). While the window is closed,
+    // the game is ending: what it waits for is answered without a word, so
+    // that the round still counts and the records are kept.
     void settle();
-    // Keeps the records the game holds now, carries on from the file, and
-    // tells what could not be kept.
+    bool answer(const game::Awaited& awaited);
+    void acknowledge(const game::Awaited& awaited);
+    // Keeps the records the game holds now and carries on from the file.
     void keepRecords();
     SquareLabel& square(game::Square square) const;
     // Accepted options: applied to the game and kept.
@@ -76,6 +82,18 @@ private:
     // Enables "Отменить ход" and "Подсказка" exactly when the game takes
     // them (game::Game::commands).
     void updateCommands();
+
+    // The menu's commands.
+    void startNewMatch();  // "Новая"
+    void takeBackMove();   // "Отменить ход"
+    void showHint();       // "Подсказка"
+    void readBoard();      // Ctrl+B: the board and whose move, for a screen reader
+    void showRecords();    // "Рекорды": the records, with "Сбросить"
+    void offerRecords();
+    void editSettings();    // "Настройки": the options dialog
+    void chooseOpponent();  // "Игроки"
+    void showHelp();        // "Как играть": the player's guide, beside the game
+    void showAbout();       // "Об игре..."
 
     // game::GameView
     void markPlaced(game::Square square, game::Mark mark, game::Side by) override;
@@ -97,10 +115,7 @@ private:
 
     OptionsDialog* optionsDialog_ = nullptr;
     StoresView stores_;
-    game::Game game_;
-    // True while settle() runs: an input arriving meanwhile (from a message's
-    // event loop) leaves the waiting to it.
-    bool settling_ = false;
+    game::Game* game_ = nullptr;
     bool shownOnce_ = false;
     bool frameCentred_ = false;
 };

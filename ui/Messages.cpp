@@ -4,9 +4,11 @@
 #include "Look.h"
 #include "Placement.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 #include <algorithm>
@@ -30,12 +32,13 @@ namespace {
 class MessageBox final : public QMessageBox {
 public:
     MessageBox(const QString& text, QWidget* parent, const QString& caption = QString(),
-                     QMessageBox::Icon icon = QMessageBox::NoIcon)
+               QMessageBox::Icon icon = QMessageBox::NoIcon)
         : QMessageBox(icon, caption.isEmpty() ? Captions::gameName() : caption, text,
                       QMessageBox::NoButton, parent)
     {
         setObjectName("message");
         look::fixSurface(*this, look::MoneyGreen);  // the look of every dialog of the game
+        setAttribute(Qt::WA_DeleteOnClose);
     }
 
 protected:
@@ -47,36 +50,77 @@ protected:
     }
 };
 
-// Shows the box with `buttons` and returns the index of the one chosen.
-int ask(MessageBox& box, const QStringList& buttons, int defaultButton, int escapeButton)
+// Whether a box may open over `parent`: only over a window that is shown.
+bool opensOver(const QWidget* parent)
 {
-    QList<QPushButton*> added;
+    return parent && parent->window()->isVisible();
+}
+
+// Opens the box with `buttons`; `chosen` gets the index of the one chosen.
+void ask(MessageBox* box, const QStringList& buttons, int defaultButton, int escapeButton,
+         std::function<void(int)> chosen)
+{
+    QList<QAbstractButton*> added;
     for (const QString& caption : buttons)
-        added << box.addButton(caption, QMessageBox::AcceptRole);
-    box.setDefaultButton(added.at(defaultButton));
-    box.setEscapeButton(added.at(escapeButton));
-    box.exec();
-    return static_cast<int>(added.indexOf(box.clickedButton()));
+        added << box->addButton(caption, QMessageBox::AcceptRole);
+    box->setDefaultButton(qobject_cast<QPushButton*>(added.at(defaultButton)));
+    box->setEscapeButton(added.at(escapeButton));
+    QObject::connect(box, &QDialog::finished, box, [box, added, escapeButton, chosen = std::move(chosen)] {
+        // Closed by the window system, or along with the game: as by Escape.
+        const auto index = added.indexOf(box->clickedButton());
+        if (chosen)
+            chosen(index >= 0 ? static_cast<int>(index) : escapeButton);
+    });
+    box->open();
 }
 
 }  // namespace
 
-int choose(QWidget* parent, const QString& text, const QStringList& buttons, int defaultButton,
-           int escapeButton, const QString& caption)
+void choose(QWidget* parent, const QString& text, const QStringList& buttons, int defaultButton,
+            int escapeButton, std::function<void(int)> chosen, const QString& caption)
 {
-    MessageBox box(text, parent, caption);
-    return ask(box, buttons, defaultButton, escapeButton);
+    if (!opensOver(parent)) {
+        if (chosen)
+            chosen(escapeButton);
+        return;
+    }
+    ask(new MessageBox(text, parent, caption), buttons, defaultButton, escapeButton, std::move(chosen));
 }
 
-void inform(QWidget* parent, const QString& text)
+void inform(QWidget* parent, const QString& text, std::function<void()> seen)
 {
-    choose(parent, text, {Captions::ok()}, 0, 0);
+    choose(parent, text, {Captions::ok()}, 0, 0, [seen = std::move(seen)](int) {
+        if (seen)
+            seen();
+    });
 }
 
-bool confirm(QWidget* parent, const QString& text, const QString& yes)
+void inform(QWidget* parent, const QStringList& texts, std::function<void()> seen)
 {
-    MessageBox box(text, parent, QString(), QMessageBox::Question);
-    return ask(box, {yes, Captions::cancel()}, 1, 1) == 0;
+    if (texts.isEmpty()) {
+        if (seen)
+            seen();
+        return;
+    }
+    inform(parent, texts.front(),
+           [parent = QPointer<QWidget>(parent), rest = texts.mid(1), seen = std::move(seen)] {
+               inform(parent.data(), rest, seen);
+           });
+}
+
+void confirm(QWidget* parent, const QString& text, const QString& yes,
+             std::function<void(bool)> answered)
+{
+    const auto answer = [answered = std::move(answered)](int chosen) {
+        if (answered)
+            answered(chosen == 0);
+    };
+    if (!opensOver(parent)) {
+        answer(1);
+        return;
+    }
+    ask(new MessageBox(text, parent, QString(), QMessageBox::Question), {yes, Captions::cancel()}, 1, 1,
+        answer);
 }
 
 }  // namespace messages

@@ -113,15 +113,12 @@ OptionsDialog::OptionsDialog(QWidget* parent) : QDialog(parent)
     look::fixSurface(*this, look::MoneyGreen);
 }
 
-std::optional<game::Options> OptionsDialog::ask(const game::Options& inForce)
+void OptionsDialog::ask(const game::Options& inForce)
 {
     inForce_ = inForce;
-    chosen_.reset();
     display(inForce);
     sideGroup_->setFocus();
-    if (exec() != QDialog::Accepted)
-        return std::nullopt;
-    return chosen_;
+    open();
 }
 
 void OptionsDialog::display(const game::Options& options)
@@ -151,16 +148,19 @@ void OptionsDialog::acceptIfValid()
     } else {
         const game::RoundsInput typed = game::parseRounds(roundsField_->text().toStdString());
         if (!typed.rounds) {
-            messages::inform(this, Wording::roundsProblem(typed.problem));
-            roundsField_->setFocus();
-            roundsField_->selectAll();
+            // Explained over the dialog, which stays open with the number
+            // selected for typing anew.
+            messages::inform(this, Wording::roundsProblem(typed.problem), [this] {
+                roundsField_->setFocus();
+                roundsField_->selectAll();
+            });
             return;
         }
         options.rule = *rule;
         options.rounds = *typed.rounds;
     }
-    chosen_ = options;
     accept();
+    emit chosen(options);
 }
 
 void OptionsDialog::showDefaults()

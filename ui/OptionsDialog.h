@@ -1,6 +1,6 @@
 // The options dialog: the player's side and the rule that ends a match.
 // It opens showing the options in force and gives back new ones only when
-// the player accepts them.
+// the player accepts them (chosen).
 #pragma once
 
 #include "Options.h"
@@ -21,9 +21,13 @@ class OptionsDialog final : public QDialog {
 public:
     explicit OptionsDialog(QWidget* parent = nullptr);
 
-    // Shows `inForce` and waits; returns the options chosen when the player
-    // accepts with OK, nothing when the dialog is cancelled or closed.
-    std::optional<game::Options> ask(const game::Options& inForce);
+    // Opens showing `inForce`, window-modal, and returns at once. When the
+    // player accepts with OK the dialog closes and says what was chosen;
+    // cancelled or closed, it says nothing.
+    void ask(const game::Options& inForce);
+
+signals:
+    void chosen(const game::Options& options);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -46,5 +50,4 @@ private:
     QPushButton* resetButton_ = nullptr;
 
     game::Options inForce_;
-    std::optional<game::Options> chosen_;
 };

@@ -44,21 +44,22 @@ PlayersDialog::PlayersDialog(QWidget* parent) : QDialog(parent)
     look::place(*cancel, {127, 108, 75, 25});
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     look::fixSurface(*this, look::MoneyGreen);
+
+    connect(this, &QDialog::accepted, this, [this] {
+        for (std::size_t i = 0; i < Opponents.size(); ++i)
+            if (choices_.at(i)->isChecked())
+                emit chosen(Opponents.at(i));
+    });
 }
 
-std::optional<game::Opponent> PlayersDialog::ask(game::Opponent inForce)
+void PlayersDialog::ask(game::Opponent inForce)
 {
     for (std::size_t i = 0; i < Opponents.size(); ++i)
         choices_.at(i)->setChecked(Opponents.at(i) == inForce);
     for (QRadioButton* choice : choices_)
         if (choice->isChecked())
             choice->setFocus();
-    if (exec() != QDialog::Accepted)
-        return std::nullopt;
-    for (std::size_t i = 0; i < Opponents.size(); ++i)
-        if (choices_.at(i)->isChecked())
-            return Opponents.at(i);
-    return std::nullopt;
+    open();
 }
 
 void PlayersDialog::showEvent(QShowEvent* event)

@@ -6,7 +6,6 @@
 #include <QDialog>
 
 #include <array>
-#include <optional>
 
 class QRadioButton;
 
@@ -16,9 +15,12 @@ class PlayersDialog final : public QDialog {
 public:
     explicit PlayersDialog(QWidget* parent = nullptr);
 
-    // Shows the opponent in force and waits; returns the one chosen when the
-    // player accepts with OK.
-    std::optional<game::Opponent> ask(game::Opponent inForce);
+    // Opens showing the opponent in force, window-modal, and returns at
+    // once; says which one was chosen when the player accepts with OK.
+    void ask(game::Opponent inForce);
+
+signals:
+    void chosen(game::Opponent opponent);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -1,6 +1,5 @@
 #include "SquareLabel.h"
 
-#include "Accessibility.h"
 #include "Look.h"
 #include "Wording.h"
 
@@ -11,7 +10,6 @@
 
 SquareLabel::SquareLabel(game::Square square, QWidget* parent) : QLabel(parent), square_(square)
 {
-    ui::installAccessibleInterfaces();
     setObjectName(QStringLiteral("square%1%2").arg(square.row).arg(square.col));
     setFocusPolicy(Qt::StrongFocus);
 }

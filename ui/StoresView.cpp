@@ -1,12 +1,9 @@
 #include "StoresView.h"
 
-#include "Messages.h"
 #include "Stores.h"
 
-#include <QStringList>
-
-StoresView::StoresView(QWidget& parent, store::SettingsStore* settings, store::RecordsStore* records)
-    : parent_(parent), settings_(settings), records_(records)
+StoresView::StoresView(store::SettingsStore* settings, store::RecordsStore* records)
+    : settings_(settings), records_(records)
 {
 }
 
@@ -52,13 +49,12 @@ std::optional<game::Records> StoresView::resetRecords()
     return records_->kept();
 }
 
-void StoresView::tellProblems()
+QStringList StoresView::takeProblems()
 {
     QStringList problems;
     if (settings_)
         problems << settings_->take();
     if (records_)
         problems << records_->take();
-    for (const QString& problem : problems)
-        messages::inform(&parent_, problem);
+    return problems;
 }

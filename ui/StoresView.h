@@ -1,15 +1,15 @@
 // The window's one use of the kept files (Stores.h): it reads the options
-// and records, keeps what the game hands over, and tells the player, one
-// message each, what the stores could not do. Without stores nothing is
-// kept and nothing is told.
+// and records, keeps what the game hands over, and hands on what the stores
+// could not do, for the window to tell the player one message each. Without
+// stores nothing is kept and nothing is told.
 #pragma once
 
 #include "Options.h"
 #include "Records.h"
 
-#include <optional>
+#include <QStringList>
 
-class QWidget;
+#include <optional>
 
 namespace store {
 class SettingsStore;
@@ -18,8 +18,7 @@ class RecordsStore;
 
 class StoresView {
 public:
-    // Messages open over `parent`.
-    StoresView(QWidget& parent, store::SettingsStore* settings, store::RecordsStore* records);
+    StoresView(store::SettingsStore* settings, store::RecordsStore* records);
 
     std::optional<game::Options> loadOptions();
     std::optional<game::Records> loadRecords();
@@ -35,11 +34,10 @@ public:
     // to carry on from: none left, or the file's as it was if it could not
     // be written. None without a records store.
     std::optional<game::Records> resetRecords();
-    // Tells, one message each, what the stores could not do since last told.
-    void tellProblems();
+    // What the stores could not do since last asked, a sentence each.
+    QStringList takeProblems();
 
 private:
-    QWidget& parent_;
     store::SettingsStore* settings_;
     store::RecordsStore* records_;
 };

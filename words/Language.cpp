@@ -8,7 +8,7 @@
 
 #include <memory>
 
-namespace ui {
+namespace words {
 namespace {
 
 constexpr auto Russian = "ru";
@@ -91,4 +91,4 @@ void installTranslations(const QString& language)
     replace(installedQtTranslator(), std::move(qt));
 }
 
-}  // namespace ui
+}  // namespace words

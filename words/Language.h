@@ -14,7 +14,7 @@
 
 class QTranslator;
 
-namespace ui {
+namespace words {
 
 // "ru" or "en" for the preferred languages given (as QLocale::uiLanguages()
 // names them: "de-DE", "ru", "C" ...).
@@ -34,4 +34,4 @@ std::unique_ptr<QTranslator> gameTranslator(const QString& language);
 // installed before. Needs an application object.
 void installTranslations(const QString& language);
 
-}  // namespace ui
+}  // namespace words

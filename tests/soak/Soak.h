@@ -1,13 +1,13 @@
-// Endurance run of the game window. Drives the real main window, offscreen,
-// through many rounds of random clicks, keys, menu commands, undos, hints,
-// option and opponent changes and reveal ticks, against every opponent and
-// from both sides, answering every message and dialog by itself. After every
-// event it checks what the window shows against a tally of its own: the
-// board and its captions, the lock and the reveal timer, the score, the
-// match ends, the records (rounds with an undo or a hint left out), in the
-// game and in the records file, which of "Отменить ход" and "Подсказка" are
-// offered, and that a hint frames a best square. It stops at the first
-// breach with a non-zero status.
+// Endurance run of the game window. Runs a game in its window as the program
+// does (app::Play), offscreen, through many rounds of random clicks, keys,
+// menu commands, undos, hints, option and opponent changes and reveal ticks,
+// against every opponent and from both sides, answering every message and
+// dialog by itself. After every event it checks the window and the game it
+// owns against a tally of its own: the board and its captions, the lock and
+// the reveal timer, the score, the match ends, the records (rounds with an
+// undo or a hint left out), in the game and in the records file, which of
+// "Отменить ход" and "Подсказка" are offered, and that a hint frames a best
+// square. It stops at the first breach with a non-zero status.
 //
 //   QT_QPA_PLATFORM=offscreen veltiro_soak --rounds 100000 --seed 1
 //
@@ -22,14 +22,14 @@
 #include "Model.h"
 
 #include "Application.h"
-#include "Language.h"
 #include "BoardView.h"
-#include "SquareLabel.h"
+#include "Language.h"
 #include "Look.h"
+#include "Play.h"
+#include "SquareLabel.h"
 #include "Stores.h"
+#include "WindowDriver.h"
 #include "Wording.h"
-#include "MainWindow.h"
-#include "OptionsDialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -122,8 +122,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // One event, then the next one queued; modal windows run their own
-    // event loops, so the next event may run inside this one.
+    // One event, then the next one queued. A dialog or message opened by an
+    // event stays open after it; the next events act on it.
     void step();
     void actOnWindow();
     void actOnBox(QMessageBox& box, Box kind);
@@ -171,6 +171,7 @@ private:
     bool gameBoxOpen() const;
     Box topGameBox() const;
     SquareLabel& squareAt(Square s) const { return mainWindow_->findChild<BoardView*>("board")->square({s.row, s.col}); }
+    QAction& menuItem(const char* name) const { return *mainWindow_->findChild<QAction*>(name); }
     QWidget* focusInMainWindow() const;
     Square anySquare() { return AllSquares.at(pick(9)); }
     std::optional<Square> emptySquare();
@@ -181,7 +182,7 @@ private:
         lastEvent_ = event;
         ++counts_[event];
         if (trace_)
-            std::fprintf(stderr, "soak: event %lld, depth %d: %s\n", steps_, depth_, event.c_str());
+            std::fprintf(stderr, "soak: event %lld: %s\n", steps_, event.c_str());
     }
     QString scoreText() const;
     [[noreturn]] void fail(const std::string& what) const;
@@ -196,6 +197,7 @@ private:
     store::SettingsStore settings_;
     store::RecordsStore records_;
     MainWindow* mainWindow_ = nullptr;
+    const game::Game* game_ = nullptr;
     QTimer* timer_ = nullptr;
 
     Tally tally_;
@@ -205,7 +207,6 @@ private:
     bool optionsFresh_ = false;
     bool playersFresh_ = false;
     bool settingsChanged_ = false;
-    int depth_ = 0;
     bool done_ = false;
 
     long long steps_ = 0;

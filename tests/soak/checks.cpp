@@ -84,7 +84,7 @@ void Soak::seeOptions(QWidget& dialog)
     // It opens showing the options in force.
     const auto sides = dialog.findChild<QGroupBox*>("sideGroup")->findChildren<QRadioButton*>();
     const auto rules = dialog.findChild<QGroupBox*>("ruleGroup")->findChildren<QRadioButton*>();
-    const QString typed = dialog.findChild<QLineEdit*>("roundsField")->text();
+    const QString typed = testing_support::roundsField(dialog).text();
     const game::Options& o = tally_.options;
     const bool crossShown = sides.at(0)->isChecked();
     int ruleShown = -1;
@@ -129,7 +129,7 @@ Box Soak::topGameBox() const
 
 void Soak::adoptComputerMark()
 {
-    const game::GameState& s = mainWindow_->state();
+    const game::GameState& s = game_->state();
     if (!tally_.computerToMove || !s.revealPending)
         return;
     const Square at{s.squareToReveal.row, s.squareToReveal.col};
@@ -152,7 +152,7 @@ void Soak::check()
     // Drop the messages that have closed.
     std::erase_if(gameBoxes_, [](const QPointer<QMessageBox>& box) { return box.isNull(); });
     adoptComputerMark();
-    const game::GameState& s = mainWindow_->state();
+    const game::GameState& s = game_->state();
     const Box gameBox = topGameBox();
 
     int hidden = 0;
@@ -182,8 +182,8 @@ void Soak::check()
              (s.revealPending ? "a reveal is pending" : "no reveal is pending"));
     // The game takes squares exactly when no reveal is pending and no
     // message of the game is open.
-    if (mainWindow_->game().takesSquares() != (gameBox == Box::None && !s.revealPending))
-        fail(std::string("the game ") + (mainWindow_->game().takesSquares() ? "takes" : "refuses") +
+    if (game_->takesSquares() != (gameBox == Box::None && !s.revealPending))
+        fail(std::string("the game ") + (game_->takesSquares() ? "takes" : "refuses") +
              " squares while " + (s.revealPending ? "a reveal is pending" : "no reveal is pending"));
     if (gameBox == Box::Win) {
         const Mark winner = static_cast<Mark>(gameBoxes_.back()->property("soakWinner").toInt());
@@ -206,11 +206,11 @@ void Soak::check()
     if (shown != scoreText())
         fail("the score line says \"" + shown.toStdString() + "\", expected \"" +
              scoreText().toStdString() + "\"");
-    if (mainWindow_->game().options() != tally_.options)
+    if (game_->options() != tally_.options)
         fail("the options in force are not those accepted");
     if (!vsComputer() && s.nextMark != tally_.nextMark)
         fail("the next mark of two players is wrong");
-    if (mainWindow_->game().records() != tally_.records)
+    if (game_->records() != tally_.records)
         fail("the records differ from the rounds played against the computer");
     // Offered exactly when the game takes them, never while it announces.
     const bool undoOffered = mainWindow_->findChild<QAction*>("undo")->isEnabled();

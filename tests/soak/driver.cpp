@@ -27,10 +27,10 @@ void Soak::fail(const std::string& what) const
 
 int Soak::run()
 {
-    MainWindow mainWindow(random_, &settings_, &records_);
-    OptionsDialog options(&mainWindow);
-    mainWindow.setOptionsDialog(&options);
+    app::Play play(random_, &settings_, &records_);
+    MainWindow& mainWindow = play.window();
     mainWindow_ = &mainWindow;
+    game_ = &play.game();
     timer_ = mainWindow.findChild<QTimer*>("revealTimer");
     if (!timer_)
         fail("the main window has no reveal timer");
@@ -47,7 +47,7 @@ int Soak::run()
 
     clock_.start();
     QTimer::singleShot(0, this, &Soak::step);
-    QApplication::exec();
+    play.run();
     const double seconds = static_cast<double>(clock_.nsecsElapsed()) / 1e9;
     checkRecordsFile();
     const long rssEnd = residentKiB();
@@ -83,6 +83,7 @@ int Soak::run()
     std::fflush(stdout);
 
     mainWindow_ = nullptr;
+    game_ = nullptr;
     if (rssStart_ < 0 || rssEnd < 0)
         return EXIT_SUCCESS;  // too short a run for a reading after the warm-up
 #ifdef SOAK_UNDER_ASAN
@@ -117,12 +118,6 @@ void Soak::step()
         fail("no progress: too many events for the rounds played");
 
     QWidget* modal = QApplication::activeModalWidget();
-    if (!modal && depth_ > 0) {
-        // A modal window has just closed and the code that opened it has not
-        // resumed yet: wait for it.
-        note("wait for a closed modal");
-        return;
-    }
     auto* box = qobject_cast<QMessageBox*>(modal);
     Box kind = Box::None;
     if (box)
@@ -144,7 +139,6 @@ void Soak::step()
         return;
     }
 
-    ++depth_;
     if (box)
         actOnBox(*box, kind);
     else if (modal && modal->objectName() == "optionsDialog")
@@ -153,10 +147,10 @@ void Soak::step()
         actOnPlayers(*modal);
     else
         actOnWindow();
-    --depth_;
 
-    if (depth_ == 0) {
-        // Everything the event set off has run: the window is at rest.
+    if (!QApplication::activeModalWidget()) {
+        // Everything the event set off has run and nothing is open over the
+        // window: it is at rest.
         check();
         checkSettled();
         ++settledSteps_;
@@ -180,7 +174,7 @@ std::optional<Square> Soak::emptySquare()
 {
     std::vector<Square> empty;
     for (const Square sq : AllSquares)
-        if (mainWindow_->state().board(sq.row, sq.col) == Mark::None)
+        if (game_->state().board(sq.row, sq.col) == Mark::None)
             empty.push_back(sq);
     if (empty.empty())
         return std::nullopt;
@@ -261,7 +255,7 @@ void Soak::tick()
 
 void Soak::trigger(const char* action)
 {
-    mainWindow_->findChild<QAction*>(action)->trigger();
+    menuItem(action).trigger();
 }
 
 void Soak::undoOrHint()
@@ -278,10 +272,8 @@ void Soak::undoOrHint()
             QTest::keyClick(focus, key, Qt::ControlModifier);
         else if (way < 4)
             trigger(action);  // a disabled item does nothing, and the game refuses anyway
-        else if (undo)
-            mainWindow_->takeBackMove();
         else
-            mainWindow_->showHint();
+            emit menuItem(action).triggered();  // past the item's enabled state: the game decides
     };
     if (undo) {
         const bool pending = tally_.revealPending;
@@ -341,12 +333,12 @@ void Soak::probeDirect(bool announcing)
     case 3:
         if (expectUndo())
             fail("the soak expects an undo while a message is open");
-        mainWindow_->takeBackMove();
+        emit menuItem("undo").triggered();  // past the disabled item
         break;
     default:
         if (expectHint())
             fail("the soak expects a hint while a message is open");
-        mainWindow_->showHint();
+        emit menuItem("hint").triggered();
         break;
     }
 }
@@ -506,7 +498,7 @@ void Soak::actOnOptions(QWidget& dialog)
     }
     const auto sides = dialog.findChild<QGroupBox*>("sideGroup")->findChildren<QRadioButton*>();
     const auto rules = dialog.findChild<QGroupBox*>("ruleGroup")->findChildren<QRadioButton*>();
-    auto* typed = dialog.findChild<QLineEdit*>("roundsField");
+    QLineEdit* typed = &testing_support::roundsField(dialog);
     if (chance(15)) {
         note("options reset");
         QTest::mouseClick(dialog.findChild<QPushButton*>("reset"), Qt::LeftButton);

@@ -17,7 +17,7 @@ int main(int argc, char* argv[])
             seed = static_cast<std::uint32_t>(std::strtoul(argv[++i], nullptr, 10));
     }
     if (rounds < 1) {
-        std::fprintf(stderr, "usage: veltiro_soak [--rounds N] [--seed S]\n");
+        std::fprintf(stderr, "usage: veltiro_soak [--rounds N] [--seed S] [--trace]\n");
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -30,8 +30,8 @@ int main(int argc, char* argv[])
     });
 
     QApplication app(argc, argv);
-    ui::setUpApplication(app);
-    ui::installTranslations(QStringLiteral("ru"));
+    app::setUpApplication(app);
+    words::installTranslations(QStringLiteral("ru"));
     QTemporaryDir folder;
     if (!folder.isValid()) {
         std::fprintf(stderr, "soak: no temporary folder\n");

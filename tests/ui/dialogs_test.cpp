@@ -1,10 +1,7 @@
 // The options and players dialogs through the real main window, headless.
 #include "Application.h"
 #include "Language.h"
-#include "Modal.h"
 #include "ScriptedRandom.h"
-#include "MainWindow.h"
-#include "OptionsDialog.h"
 #include "WindowDriver.h"
 
 #include <QAction>
@@ -23,8 +20,11 @@
 #include <cmath>
 #include <memory>
 
+using testing_support::openMessage;
+using testing_support::openWindow;
+using testing_support::radio;
+using testing_support::roundsField;
 using testing_support::ScriptedRandom;
-using testing_support::whenModalOpens;
 
 class DialogsTest : public QObject, private testing_support::WindowDriver {
     Q_OBJECT
@@ -51,38 +51,47 @@ private slots:
     void nothingOverlapsInEitherDirection();
 
 private:
-    static QRadioButton* radio(QWidget& dialog, const char* group, int index)
+    // Opens "Настройки" and lets `act` read it or fill it in and close it.
+    void openOptions(const std::function<void(QWidget&)>& act)
     {
-        return dialog.findChild<QGroupBox*>(group)->findChildren<QRadioButton*>().at(index);
+        QWidget& dialog = openFrom("settings");
+        QCOMPARE(dialog.objectName(), QString("optionsDialog"));
+        act(dialog);
     }
-    // Opens "Настройки", lets `act` fill it in, and returns what was shown.
-    void openOptions(std::function<void(QWidget&)> act) { whenModalOpens(std::move(act));
-        menuItem("settings").trigger(); }
+    // The options in force, as the dialog opens showing them: the side, the
+    // rule (none for rounds without end) and the number typed.
+    QString optionsShown()
+    {
+        QString shown;
+        openOptions([&](QWidget& dialog) {
+            for (const QRadioButton* r : dialog.findChildren<QRadioButton*>())
+                if (r->isChecked())
+                    shown += QString(r->text()).remove(QLatin1Char('&')) + ", ";
+            shown += roundsField(dialog).text();
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        });
+        return shown;
+    }
 
     ScriptedRandom random_;
-    std::unique_ptr<MainWindow> mainWindow_;
 };
 
 void DialogsTest::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    ui::setUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
-    ui::installTranslations(QStringLiteral("ru"));  // the texts below are the Russian game's
+    app::setUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+    words::installTranslations(QStringLiteral("ru"));  // the texts below are the Russian game's
 }
 
 void DialogsTest::init()
 {
     random_ = ScriptedRandom{};
-    mainWindow_ = std::make_unique<MainWindow>(random_);
-    drive(*mainWindow_);
-    mainWindow_->setOptionsDialog(new OptionsDialog(mainWindow_.get()));
-    mainWindow_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(mainWindow_.get()));
+    start(random_);
 }
 
 void DialogsTest::cleanup()
 {
-    mainWindow_.reset();
+    stop();
 }
 
 void DialogsTest::optionsDialogHasTheDesignedLook()
@@ -148,17 +157,17 @@ void DialogsTest::closingWithoutOkChangesNothing()
 {
     QFETCH(QString, how);
     openOptions([&](QWidget& dialog) {
-        radio(dialog, "sideGroup", 0)->click();
-        radio(dialog, "ruleGroup", 1)->click();
-        dialog.findChild<QLineEdit*>("roundsField")->setText("3");
+        radio(dialog, "sideGroup", 0).click();
+        radio(dialog, "ruleGroup", 1).click();
+        roundsField(dialog).setText("3");
         if (how == "cancel")
             QTest::mouseClick(dialog.findChild<QPushButton*>("cancel"), Qt::LeftButton);
         else if (how == "Escape")
             QTest::keyClick(&dialog, Qt::Key_Escape);
         else
             dialog.close();
+        QVERIFY(!dialog.isVisible());
     });
-    QCOMPARE(mainWindow_->game().options(), game::Options{});
 
     QStringList checked;
     QString typed = "?";
@@ -166,7 +175,7 @@ void DialogsTest::closingWithoutOkChangesNothing()
         for (const QRadioButton* r : dialog.findChildren<QRadioButton*>())
             if (r->isChecked())
                 checked << QString(r->text()).remove(QLatin1Char('&'));
-        typed = dialog.findChild<QLineEdit*>("roundsField")->text();
+        typed = roundsField(dialog).text();
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
     QCOMPARE(checked, QStringList{"O"});
@@ -176,26 +185,23 @@ void DialogsTest::closingWithoutOkChangesNothing()
 void DialogsTest::okAppliesAndTheNextOpeningShowsWhatIsInForce()
 {
     random_.add({{2, 2}});
-    QTest::mouseClick(mainWindow_->findChild<QWidget*>("square11"), Qt::LeftButton);
+    QTest::mouseClick(window().findChild<QWidget*>("square11"), Qt::LeftButton);
     openOptions([&](QWidget& dialog) {
-        radio(dialog, "sideGroup", 0)->click();
-        radio(dialog, "ruleGroup", 2)->click();
-        dialog.findChild<QLineEdit*>("roundsField")->setText(" 5 ");
+        radio(dialog, "sideGroup", 0).click();
+        radio(dialog, "ruleGroup", 2).click();
+        roundsField(dialog).setText(" 5 ");
         QTest::keyClick(&dialog, Qt::Key_Return);
     });
-    const game::Options expected{game::Mark::Cross, game::Opponent::Computer,
-                                 game::MatchRule::FirstTo, 5};
-    QCOMPARE(mainWindow_->game().options(), expected);
-    QCOMPARE(mainWindow_->state().board, game::Board{});  // a new match
+    QCOMPARE(board(), game::Board{});  // a new match
     QVERIFY(!timer().isActive());
 
     bool sideX = false;
     bool firstTo = false;
     QString typed;
     openOptions([&](QWidget& dialog) {
-        sideX = radio(dialog, "sideGroup", 0)->isChecked();
-        firstTo = radio(dialog, "ruleGroup", 2)->isChecked();
-        typed = dialog.findChild<QLineEdit*>("roundsField")->text();
+        sideX = radio(dialog, "sideGroup", 0).isChecked();
+        firstTo = radio(dialog, "ruleGroup", 2).isChecked();
+        typed = roundsField(dialog).text();
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
     QVERIFY(sideX && firstTo);
@@ -203,17 +209,18 @@ void DialogsTest::okAppliesAndTheNextOpeningShowsWhatIsInForce()
 
     for (int i = 0; i < 11; ++i)
         random_.add({{1, 1}});
-    QTest::mouseClick(mainWindow_->findChild<QWidget*>("square22"), Qt::LeftButton);
-    QCOMPARE(mainWindow_->findChild<QLabel*>("square22")->text(), QString("X"));  // the player's cross
+    QTest::mouseClick(window().findChild<QWidget*>("square22"), Qt::LeftButton);
+    QCOMPARE(window().findChild<QLabel*>("square22")->text(), QString("X"));  // the player's cross
 }
 
 void DialogsTest::okWithUnchangedSettingsKeepsTheMatch()
 {
     random_.add({{2, 2}});
-    QTest::mouseClick(mainWindow_->findChild<QWidget*>("square11"), Qt::LeftButton);
+    QTest::mouseClick(window().findChild<QWidget*>("square11"), Qt::LeftButton);
     openOptions([](QWidget& dialog) { QTest::keyClick(&dialog, Qt::Key_Return); });
-    QCOMPARE(mainWindow_->state().board(1, 1), game::Mark::Nought);
+    QCOMPARE(squareNamed("square11").text(), QString("O"));
     QVERIFY(timer().isActive());  // the reveal is still pending
+    QVERIFY(busyPointer());
 }
 
 void DialogsTest::sideGroupShowsTheSideInForce_data()
@@ -246,8 +253,9 @@ void DialogsTest::sideGroupShowsTheSideInForce()
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
     QCOMPARE(checked, QStringList{shown});
-    QCOMPARE(mainWindow_->game().options().playerMark,
-             shown == "X" ? game::Mark::Cross : game::Mark::Nought);
+    random_.add({{2, 2}});
+    click("square11");  // the player opens with the side in force
+    QCOMPARE(squareNamed("square11").text(), shown);
 }
 
 void DialogsTest::badRoundNumbersAreExplainedAndChangeNothing_data()
@@ -266,38 +274,35 @@ void DialogsTest::badRoundNumbersAreExplainedAndChangeNothing()
 {
     QFETCH(QString, typed);
     QFETCH(QString, problem);
-    QString message;
-    bool stillOpen = false;
-    QString keptText;
     openOptions([&](QWidget& dialog) {
-        radio(dialog, "ruleGroup", 0)->click();
-        dialog.findChild<QLineEdit*>("roundsField")->setText(typed);
-        whenModalOpens([&](QWidget& box) {
-            message = dynamic_cast<QMessageBox&>(box).text();
-            QTest::keyClick(&box, Qt::Key_Return);
-            QTimer::singleShot(0, [&] {
-                stillOpen = dialog.isVisible();
-                keptText = dialog.findChild<QLineEdit*>("roundsField")->text();
-                QTest::keyClick(&dialog, Qt::Key_Escape);
-            });
-        });
+        radio(dialog, "ruleGroup", 0).click();
+        roundsField(dialog).setText(typed);
         QTest::mouseClick(dialog.findChild<QPushButton*>("ok"), Qt::LeftButton);
+        QMessageBox* box = openMessage();
+        QVERIFY(box);
+        QCOMPARE(box->parentWidget(), &dialog);  // over the dialog
+        const QString message = box->text();
+        QVERIFY2(message.contains(problem) && message.contains("от 1 до 99"), qPrintable(message));
+        QTest::keyClick(box, Qt::Key_Return);
+        // The dialog stays open with the number kept and selected, to type anew.
+        QCOMPARE(openWindow(), &dialog);
+        QCOMPARE(roundsField(dialog).text(), typed);
+        QCOMPARE(dialog.focusWidget(), &roundsField(dialog));
+        QCOMPARE(roundsField(dialog).selectedText(), typed);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
     });
-    QVERIFY2(message.contains(problem) && message.contains("от 1 до 99"), qPrintable(message));
-    QVERIFY(stillOpen);
-    QCOMPARE(keptText, typed);
-    QCOMPARE(mainWindow_->game().options(), game::Options{});
+    QCOMPARE(optionsShown(), QString("O, "));  // noughts, rounds without end
 }
 
 void DialogsTest::resetGoesBackToTheGameAsFirstMade()
 {
     openOptions([](QWidget& dialog) {
-        radio(dialog, "sideGroup", 0)->click();
-        radio(dialog, "ruleGroup", 1)->click();
-        dialog.findChild<QLineEdit*>("roundsField")->setText("2");
+        radio(dialog, "sideGroup", 0).click();
+        radio(dialog, "ruleGroup", 1).click();
+        roundsField(dialog).setText("2");
         QTest::keyClick(&dialog, Qt::Key_Return);
     });
-    QVERIFY(mainWindow_->game().options() != game::Options{});
+    QCOMPARE(optionsShown(), QString("X, До отрыва в , 2"));
 
     QString hint;
     openOptions([&](QWidget& dialog) {
@@ -306,17 +311,13 @@ void DialogsTest::resetGoesBackToTheGameAsFirstMade()
         QTest::mouseClick(reset, Qt::LeftButton);
         QTest::keyClick(&dialog, Qt::Key_Return);
     });
-    QCOMPARE(mainWindow_->game().options(), game::Options{});
+    QCOMPARE(optionsShown(), QString("O, "));
     QVERIFY(!hint.isEmpty());
 }
 
 void DialogsTest::twoPlayersDisableTheSideChoice()
 {
-    whenModalOpens([](QWidget& dialog) {
-        dialog.findChildren<QRadioButton*>().at(2)->click();
-        QTest::keyClick(&dialog, Qt::Key_Return);
-    });
-    menuItem("players").trigger();
+    chooseOpponent(2);
     bool sideEnabled = true;
     QString why;
     openOptions([&](QWidget& dialog) {
@@ -330,26 +331,25 @@ void DialogsTest::twoPlayersDisableTheSideChoice()
 
 void DialogsTest::playersDialogChangesTheOpponentOnlyOnOk()
 {
-    QString title;
-    QStringList choices;
-    whenModalOpens([&](QWidget& dialog) {
-        title = dialog.windowTitle();
+    const auto shown = [this] {
+        QWidget& dialog = openFrom("players");
+        QStringList choices;
         for (const QRadioButton* r : dialog.findChildren<QRadioButton*>())
             choices << QString(r->text()).remove(QLatin1Char('&')) + (r->isChecked() ? " *" : "");
-        dialog.findChildren<QRadioButton*>().at(1)->click();
         QTest::keyClick(&dialog, Qt::Key_Escape);
-    });
-    menuItem("players").trigger();
-    QCOMPARE(title, QString("Игроки"));
-    QCOMPARE(choices, QStringList({"Компьютер *", "Компьютер без ошибок", "Два игрока"}));
-    QCOMPARE(mainWindow_->game().options().opponent, game::Opponent::Computer);
+        return choices;
+    };
+    QWidget& dialog = openFrom("players");
+    QCOMPARE(dialog.windowTitle(), QString("Игроки"));
+    radio(dialog, nullptr, 1).click();
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QCOMPARE(shown(), QStringList({"Компьютер *", "Компьютер без ошибок", "Два игрока"}));
 
-    whenModalOpens([](QWidget& dialog) {
-        dialog.findChildren<QRadioButton*>().at(1)->click();
-        QTest::mouseClick(dialog.findChild<QPushButton*>("ok"), Qt::LeftButton);
-    });
-    menuItem("players").trigger();
-    QCOMPARE(mainWindow_->game().options().opponent, game::Opponent::PerfectComputer);
+    QWidget& again = openFrom("players");
+    radio(again, nullptr, 1).click();
+    QTest::mouseClick(again.findChild<QPushButton*>("ok"), Qt::LeftButton);
+    QCOMPARE(openWindow(), nullptr);
+    QCOMPARE(shown(), QStringList({"Компьютер", "Компьютер без ошибок *", "Два игрока"}));
     QCOMPARE(score(), QString("Вы 0 : 0 Компьютер"));
 }
 
@@ -486,12 +486,10 @@ void DialogsTest::fixedColoursReadUnderADarkPalette()
         problems << unreadableColours(dialog) << unreadableTexts(dialog);
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
-    whenModalOpens([&](QWidget& dialog) {
-        problems << unreadableColours(dialog) << unreadableTexts(dialog);
-        dialog.findChildren<QRadioButton*>().at(2)->click();  // two players: the side greyed out
-        QTest::keyClick(&dialog, Qt::Key_Return);
-    });
-    menuItem("players").trigger();
+    QWidget& players = openFrom("players");
+    problems << unreadableColours(players) << unreadableTexts(players);
+    radio(players, nullptr, 2).click();  // two players: the side greyed out
+    QTest::keyClick(&players, Qt::Key_Return);
     bool sideGreyed = false;
     openOptions([&](QWidget& dialog) {
         sideGreyed = !dialog.findChild<QGroupBox*>("sideGroup")->isEnabled();
@@ -553,15 +551,13 @@ void DialogsTest::nothingOverlapsInEitherDirection()
     openOptions([&](QWidget& dialog) {
         problems << overlaps(dialog);
         const QRect rules = dialog.findChild<QGroupBox*>("ruleGroup")->geometry();
-        const QRect field = dialog.findChild<QLineEdit*>("roundsField")->geometry();
+        const QRect field = roundsField(dialog).geometry();
         fieldSide = field.center().x() < rules.center().x() ? -1 : 1;
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
-    whenModalOpens([&](QWidget& dialog) {
-        problems << overlaps(dialog);
-        QTest::keyClick(&dialog, Qt::Key_Escape);
-    });
-    menuItem("players").trigger();
+    QWidget& players = openFrom("players");
+    problems << overlaps(players);
+    QTest::keyClick(&players, Qt::Key_Escape);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     QCOMPARE(fieldSide, direction == Qt::LeftToRight ? 1 : -1);  // beside the items' trailing end
 }

@@ -2,14 +2,10 @@
 // and kept from writing its settings and records.
 #include "Application.h"
 #include "Language.h"
-#include "BoardView.h"
-#include "SquareLabel.h"
-#include "Modal.h"
 #include "Play.h"
 #include "ScriptedRandom.h"
 #include "Stores.h"
-#include "MainWindow.h"
-#include "OptionsDialog.h"
+#include "WindowDriver.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,6 +27,7 @@
 #include <sys/resource.h>
 
 using testing_support::buttonCaptioned;
+using testing_support::openMessage;
 using testing_support::ScriptedRandom;
 
 namespace {
@@ -151,7 +148,7 @@ private:
 
 }  // namespace
 
-class FaultsTest : public QObject {
+class FaultsTest : public QObject, private testing_support::WindowDriver {
     Q_OBJECT
 
 private slots:
@@ -165,8 +162,8 @@ private slots:
 void FaultsTest::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    ui::setUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
-    ui::installTranslations(QStringLiteral("ru"));  // the texts below are the Russian game's
+    app::setUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+    words::installTranslations(QStringLiteral("ru"));  // the texts below are the Russian game's
 }
 
 namespace {
@@ -229,8 +226,8 @@ const Opening Openings[] = {
          });
          script.add([] {
              QWidget& dialog = *QApplication::activeModalWidget();
-             dialog.findChild<QGroupBox*>("ruleGroup")->findChildren<QRadioButton*>().at(0)->click();
-             dialog.findChild<QLineEdit*>("roundsField")->setText("abc");
+             testing_support::radio(dialog, "ruleGroup", 0).click();
+             testing_support::roundsField(dialog).setText("abc");
              QTest::mouseClick(dialog.findChild<QPushButton*>("ok"), Qt::LeftButton);
          });
      },
@@ -278,6 +275,10 @@ const Ending Endings[] = {
          for (int i = 0; i < 6; ++i)
              script.add([] { answerTopModal(Qt::Key_Escape); });
      }},
+    // The main window alone is closed, as Qt may close it first at a
+    // session's end and a window opened meanwhile is left: what is open over
+    // it closes with it.
+    {"main window alone", [](Script& script) { script.add([] { mainWindow().close(); }); }},
     {"quit", [](Script& script) { script.add([] { QCoreApplication::quit(); }); }},
     // SIGTERM, as at a logout.
     {"SIGTERM", [](Script& script) { script.add([] { std::raise(SIGTERM); }); }},
@@ -295,8 +296,8 @@ void FaultsTest::endingWithAWindowOpenIsClean_data()
                 << static_cast<int>(open) << static_cast<int>(end);
 }
 
-// The game runs as the program runs it (ui::play: the main window on the
-// stack, QApplication::exec) and must return from its event loop, with what
+// The game runs as the program runs it (app::play: the main window and its
+// game, QApplication::exec) and must return from its event loop, with what
 // was decided kept and nothing else, and without a crash or a sanitizer report.
 void FaultsTest::endingWithAWindowOpenIsClean()
 {
@@ -330,7 +331,7 @@ void FaultsTest::endingWithAWindowOpenIsClean()
     Endings[static_cast<std::size_t>(ending)].steps(script);
 
     script.start();
-    const int status = ui::play(random, settings, records);
+    const int status = app::play(random, settings, records);
 
     QVERIFY2(!script.hung(), "the game did not end");
     QCOMPARE(status, 0);
@@ -385,43 +386,37 @@ void FaultsTest::unwritableFolderIsToldOnceAndPlayGoesOn()
         full.emplace();
 
     ScriptedThenSeeded random;
-    MainWindow mainWindow(random, &settings, &records);
-    OptionsDialog options(&mainWindow);
-    mainWindow.setOptionsDialog(&options);
-    mainWindow.show();
+    start(random, &settings, &records);
 
     // Answers every message. The one about the records opens mid-turn, at the
     // end of a round: a click or key that reaches the board past it (as Qt's
     // modality would not let a mouse, but a program may) must not be taken.
     QStringList told;
     int takenWhileTold = 0;
-    QTimer answerer;
-    connect(&answerer, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        told << box->text();
-        if (box->text().startsWith("Не удалось сохранить рекорды")) {
-            const game::Board board = mainWindow.state().board;
-            QTest::mouseClick(&squareAt(1, 1), Qt::LeftButton);
-            QTest::keyClick(mainWindow.findChild<BoardView*>("board"), Qt::Key_5);
-            takenWhileTold += mainWindow.state().board == board ? 0 : 1;
+    const auto answer = [&] {
+        while (QMessageBox* box = openMessage()) {
+            told << box->text();
+            if (box->text().startsWith("Не удалось сохранить рекорды")) {
+                const game::Board before = board();
+                QTest::mouseClick(&square({1, 1}), Qt::LeftButton);
+                QTest::keyClick(&boardView(), Qt::Key_5);
+                takenWhileTold += board() == before && !timer().isActive() ? 0 : 1;
+            }
+            QTest::keyClick(box, Qt::Key_Return);
         }
-        QTest::keyClick(box, Qt::Key_Return);
-    });
-    answerer.start(0);
+    };
+    answer();  // nothing is told before a write
 
     // Rounds won, each after a change of the options that is to be kept.
     constexpr int Rounds = 3;
     for (int round = 0; round < Rounds; ++round) {
-        testing_support::whenModalOpens([round](QWidget& dialog) {
-            dialog.findChild<QGroupBox*>("ruleGroup")->findChildren<QRadioButton*>().at(0)->click();
-            dialog.findChild<QLineEdit*>("roundsField")->setText(QString::number(5 + round));
-            QTest::keyClick(&dialog, Qt::Key_Return);
-        });
-        trigger("settings");
-        QCOMPARE(mainWindow.game().options().rounds, 5 + round);  // a new match: the player opens
+        chooseMatch(0, QString::number(5 + round));
+        answer();
+        QWidget& options = openFrom("settings");  // in force: a new match, the player opens
+        QCOMPARE(testing_support::roundsField(options).text(), QString::number(5 + round));
+        QTest::keyClick(&options, Qt::Key_Escape);
         playToColumnWin(random.script);
+        answer();
     }
 
     QCOMPARE(told.filter("Выиграли нолики").size(), Rounds);
@@ -430,9 +425,15 @@ void FaultsTest::unwritableFolderIsToldOnceAndPlayGoesOn()
     QCOMPARE(told.size(), Rounds + 2);
     QCOMPARE(takenWhileTold, 0);
     // Play went on, with the records kept in memory.
-    QCOMPARE(mainWindow.game().records().playerWins, (diskFull ? recordsKept.playerWins : 0) + Rounds);
-    QCOMPARE(mainWindow.state().score.left, 1);
-    QVERIFY(mainWindow.state().revealPending);  // the computer opened the next round
+    QCOMPARE(score(), QString("Вы 1 : 0 Компьютер"));
+    QVERIFY(timer().isActive());  // the computer opened the next round
+    QVERIFY(busyPointer());
+    const QString shown = recordsShown();
+    QVERIFY2(shown.contains(QStringLiteral("Ваших побед:</td><td align=right>%1<")
+                                  .arg((diskFull ? recordsKept.playerWins : 0) + Rounds)),
+             qPrintable(shown));
+    answer();
+    stop();
 
     // Read as bytes: QSettings would give back its own unsaved values.
     QCOMPARE(contents(settings.path()), settingsBytes);

@@ -7,10 +7,7 @@
 #include "HelpWindow.h"
 #include "Language.h"
 #include "Look.h"
-#include "MainWindow.h"
 #include "Messages.h"
-#include "Modal.h"
-#include "OptionsDialog.h"
 #include "ProgramInfo.h"
 #include "ScriptedRandom.h"
 #include "WindowDriver.h"
@@ -28,7 +25,7 @@
 #include <memory>
 
 using testing_support::ScriptedRandom;
-using testing_support::whenModalOpens;
+using testing_support::openWindow;
 
 namespace {
 
@@ -117,40 +114,29 @@ private slots:
 
 private:
     void remake(const QString& language);
-    HelpWindow* guide() const { return window_->findChild<HelpWindow*>(); }
+    HelpWindow* guide() const { return window().findChild<HelpWindow*>(); }
     QTextEdit& guideText() const { return *guide()->findChild<QTextEdit*>("guideText"); }
-    // Makes the game's window the active one again, as a click on it would.
-    void activateGame() const
-    {
-        window_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    }
 
     ScriptedRandom random_;
-    std::unique_ptr<MainWindow> window_;
 };
 
 void HelpTest::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    ui::setUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+    app::setUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
 }
 
 void HelpTest::remake(const QString& language)
 {
-    window_.reset();
-    ui::installTranslations(language);
+    stop();
+    words::installTranslations(language);
     random_ = ScriptedRandom{};
-    window_ = std::make_unique<MainWindow>(random_);
-    drive(*window_);
-    window_->setOptionsDialog(new OptionsDialog(window_.get()));
-    window_->show();
-    activateGame();
+    start(random_);
 }
 
 void HelpTest::cleanup()
 {
-    window_.reset();
+    stop();
 }
 
 void HelpTest::f1OpensTheGuideInTheGamesLanguage_data()
@@ -182,13 +168,13 @@ void HelpTest::f1OpensTheGuideInTheGamesLanguage()
     QFETCH(QString, title);
     QFETCH(QStringList, lines);
     remake(language);
-    const QSize gameSize = window_->size();
+    const QSize gameSize = window().size();
 
     press(Qt::Key_F1);
     QVERIFY(QTest::qWaitFor([&] { return guide() && guide()->isActiveWindow(); }));
     QCOMPARE(guide()->windowTitle(), title);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);  // the game stays playable beside it
-    QCOMPARE(window_->size(), gameSize);
+    QCOMPARE(window().size(), gameSize);
 
     const QString text = guideText().toPlainText();
     for (const QString& line : lines)
@@ -211,10 +197,10 @@ void HelpTest::f1OpensTheGuideInTheGamesLanguage()
     random_.add({{2, 2}});
     click("square11");
     QCOMPARE(squareNamed("square11").text(), QString("O"));
-    activateGame();
+    reactivate();
     press(Qt::Key_F1);
     QVERIFY(QTest::qWaitFor([&] { return guide()->isActiveWindow(); }));
-    QCOMPARE(window_->findChildren<HelpWindow*>().size(), 1);
+    QCOMPARE(window().findChildren<HelpWindow*>().size(), 1);
 }
 
 void HelpTest::escapeClosesTheGuideAndTheBoardHasTheKeys()
@@ -225,7 +211,7 @@ void HelpTest::escapeClosesTheGuideAndTheBoardHasTheKeys()
     QTest::keyClick(&guideText(), Qt::Key_Down);  // reading on
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!guide()->isVisible());
-    QVERIFY(QTest::qWaitFor([&] { return window_->isActiveWindow(); }));
+    QVERIFY(QTest::qWaitFor([&] { return window().isActiveWindow(); }));
 
     random_.add({{2, 2}});
     QTest::keyClick(QApplication::focusWindow(), Qt::Key_7);  // where the window system sends it
@@ -244,19 +230,19 @@ void HelpTest::guideOpensBesideTheGameWhereThereIsRoom()
 {
     QFETCH(QString, where);
     remake(QStringLiteral("ru"));
-    const QRect screen = window_->screen()->availableGeometry();
+    const QRect screen = window().screen()->availableGeometry();
     // Twice: the window centres itself once, when it first learns its frame.
     for (int i = 0; i < 2; ++i) {
         if (where == "top left")
-            window_->move(screen.topLeft());
+            window().move(screen.topLeft());
         else if (where == "bottom right")
-            window_->move(screen.bottomRight() - QPoint(window_->width(), window_->height()));
+            window().move(screen.bottomRight() - QPoint(window().width(), window().height()));
         QCoreApplication::processEvents();
     }
 
     press(Qt::Key_F1);
     QVERIFY(QTest::qWaitFor([&] { return guide() && guide()->isVisible(); }));
-    const QRect game = window_->frameGeometry();
+    const QRect game = window().frameGeometry();
     const QRect shown = guide()->frameGeometry();
     QVERIFY2(screen.contains(shown), qPrintable(QStringLiteral("off the screen: %1,%2 %3x%4")
                                                      .arg(shown.x()).arg(shown.y())
@@ -270,7 +256,7 @@ void HelpTest::guideOpensBesideTheGameWhereThereIsRoom()
     } else {  // over it
         QVERIFY(shown.intersects(game));
     }
-    if (where != "centred" && window_->devicePixelRatio() == 1)  // a corner leaves room at scale 1
+    if (where != "centred" && window().devicePixelRatio() == 1)  // a corner leaves room at scale 1
         QVERIFY(room);
 }
 
@@ -298,24 +284,12 @@ void HelpTest::aboutNamesTheVersionLicenceAndAddress()
     QVERIFY(menuItem("about").shortcut().isEmpty());  // F1 is the guide's
 
     // Opened without an event loop of its own: the menu command has returned
-    // by the time the box is there.
-    bool returned = false;
-    bool openedInsideTheCommand = false;
-    bool looked = false;
-    whenModalOpens([&](QWidget& box) {
-        looked = true;
-        openedInsideTheCommand = !returned;
-        if (openedInsideTheCommand)
-            box.close();
-    });
+    // with the box open over the game.
     menuItem("about").trigger();
-    returned = true;
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    auto* box = qobject_cast<QMessageBox*>(openWindow());
     QVERIFY(box && box->isVisible());
-    QVERIFY(QTest::qWaitFor([&] { return looked; }));
-    QVERIFY(!openedInsideTheCommand);
     QCOMPARE(box->windowModality(), Qt::WindowModal);
-    QCOMPARE(box->parentWidget(), window_.get());
+    QCOMPARE(box->parentWidget(), &window());
 
     QCOMPARE(box->windowTitle(), caption);
     QVERIFY(!box->iconPixmap().isNull());
@@ -361,12 +335,12 @@ void HelpTest::everyDialogHasTheGamesLookUnderAnyPalette()
         QTest::keyClick(&dialog, Qt::Key_Escape);
     };
     for (const char* item : {"settings", "players", "records", "about"}) {
-        whenModalOpens(check);
-        menuItem(item).trigger();
-        QVERIFY(QTest::qWaitFor([&] { return QApplication::activeModalWidget() == nullptr; }));
+        check(openFrom(item));
+        QVERIFY(QTest::qWaitFor([&] { return openWindow() == nullptr; }));
     }
-    whenModalOpens(check);
-    messages::inform(window_.get(), QStringLiteral("Выиграли нолики"));
+    messages::inform(&window(), QStringLiteral("Выиграли нолики"));
+    QVERIFY(openWindow());
+    check(*openWindow());
     QCOMPARE(seen, QStringList({"optionsDialog", "playersDialog", "message", "aboutBox", "message"}));
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
 

@@ -3,10 +3,10 @@
 // choice of language, English in the windows, and Qt's own texts.
 #include "Application.h"
 #include "Language.h"
-#include "MainWindow.h"
 #include "OptionsDialog.h"
 #include "PlayersDialog.h"
 #include "ScriptedRandom.h"
+#include "WindowDriver.h"
 #include "Wording.h"
 
 #include <QAbstractButton>
@@ -20,12 +20,13 @@
 #include <QRadioButton>
 #include <QtTest>
 
-class LanguageTest : public QObject {
+class LanguageTest : public QObject, private testing_support::WindowDriver {
     Q_OBJECT
 
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void cleanup();
     void followsTheDesktopsPreferredLanguages_data();
     void followsTheDesktopsPreferredLanguages();
     void englishWindowsSpeakEnglish();
@@ -77,12 +78,17 @@ QStringList clipped(const QWidget& window)
 void LanguageTest::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    ui::setUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+    app::setUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+}
+
+void LanguageTest::cleanup()
+{
+    stop();
 }
 
 void LanguageTest::cleanupTestCase()
 {
-    ui::installTranslations(QStringLiteral("ru"));
+    words::installTranslations(QStringLiteral("ru"));
 }
 
 void LanguageTest::followsTheDesktopsPreferredLanguages_data()
@@ -104,20 +110,20 @@ void LanguageTest::followsTheDesktopsPreferredLanguages()
 {
     QFETCH(QStringList, preferred);
     QFETCH(QString, chosen);
-    QCOMPARE(ui::chooseLanguage(preferred), chosen);
+    QCOMPARE(words::chooseLanguage(preferred), chosen);
 }
 
 void LanguageTest::englishWindowsSpeakEnglish()
 {
-    ui::installTranslations(QStringLiteral("en"));
+    words::installTranslations(QStringLiteral("en"));
     testing_support::ScriptedRandom random;
-    MainWindow window(random);
-    QCOMPARE(window.windowTitle(), QString("Veltiro 0.8 beta"));
+    makeGame(random);
+    QCOMPARE(window().windowTitle(), QString("Veltiro 0.8 beta"));
     QStringList menus;
-    for (const QAction* item : window.menuBar()->actions())
+    for (const QAction* item : window().menuBar()->actions())
         menus << QString(item->text()).remove(QLatin1Char('&'));
     QCOMPARE(menus, QStringList({"Game", "Options", "Help"}));
-    QCOMPARE(window.findChild<QLabel*>("scoreLine")->text(), QString("You 0 : 0 Computer"));
+    QCOMPARE(score(), QString("You 0 : 0 Computer"));
 
     OptionsDialog options;
     QCOMPARE(options.windowTitle(), QString("Game settings"));
@@ -139,12 +145,12 @@ void LanguageTest::everyCaptionFitsItsWidget_data()
 void LanguageTest::everyCaptionFitsItsWidget()
 {
     QFETCH(QString, language);
-    ui::installTranslations(language);
+    words::installTranslations(language);
     testing_support::ScriptedRandom random;
-    MainWindow window(random);
+    makeGame(random);
     OptionsDialog options;
     PlayersDialog players;
-    for (const QWidget* shown : std::initializer_list<const QWidget*>{&window, &options, &players}) {
+    for (const QWidget* shown : std::initializer_list<const QWidget*>{&window(), &options, &players}) {
         const QStringList cut = clipped(*shown);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
     }
@@ -153,9 +159,9 @@ void LanguageTest::everyCaptionFitsItsWidget()
 void LanguageTest::qtsOwnTextsFollowTheGamesLanguage()
 {
     // The rounds field's context menu is Qt's own.
-    ui::installTranslations(QStringLiteral("ru"));
+    words::installTranslations(QStringLiteral("ru"));
     QCOMPARE(QCoreApplication::translate("QLineEdit", "&Paste"), QString("В&ставить"));
-    ui::installTranslations(QStringLiteral("en"));
+    words::installTranslations(QStringLiteral("en"));
     QCOMPARE(QCoreApplication::translate("QLineEdit", "&Paste"), QString("&Paste"));
 }
 
@@ -190,7 +196,7 @@ void LanguageTest::numbersTakeThePluralFormsOfTheirLanguage()
     QFETCH(int, rule);
     QFETCH(int, rounds);
     QFETCH(QString, said);
-    ui::installTranslations(language);
+    words::installTranslations(language);
     game::Options options;
     options.rule = static_cast<game::MatchRule>(rule);
     options.rounds = rounds;

@@ -1,14 +1,10 @@
 // The main window driven through real mouse and key events, headless.
 #include "Application.h"
 #include "Language.h"
-#include "BoardView.h"
-#include "SquareLabel.h"
 #include "Look.h"
-#include "Modal.h"
 #include "ScriptedRandom.h"
-#include "MainWindow.h"
-#include "OptionsDialog.h"
 #include "WindowDriver.h"
+#include "Wording.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -27,9 +23,12 @@
 #include <array>
 #include <memory>
 
+using testing_support::answerMessages;
 using testing_support::buttonCaptioned;
+using testing_support::openMessage;
+using testing_support::openWindow;
+using testing_support::radio;
 using testing_support::ScriptedRandom;
-using testing_support::whenModalOpens;
 
 namespace {
 
@@ -65,6 +64,7 @@ private slots:
     void newMatchCancelsThePendingReveal_data();
     void newMatchCancelsThePendingReveal();
     void exitClosesTheWindowEvenWithARevealPending();
+    void closingTheWindowOverAMessageEndsTheGameQuietly();
     void f1OpensTheGuideWithTheRulesAndKeys();
     void recordsShowAndResetAfterConfirmation();
     void menuShowsTheShortcuts();
@@ -75,51 +75,28 @@ private slots:
     void perfectComputerAnswersAfterTheDelay();
 
 private:
-    // Types a key as the window system delivers it: to the open menu, else to
-    // the focus widget of the active window. A modal that closed leaves no
-    // window, or its own hidden one, active here, so the test activates the
-    // main window as a window manager would.
-    void type(Qt::Key key) const
-    {
-        QWindow* active = QGuiApplication::focusWindow();
-        if (!active || !active->isVisible()) {
-            mainWindow_->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(mainWindow_.get()));
-            active = mainWindow_->windowHandle();
-        }
-        QTest::keyClick(active, key);
-    }
     // The player wins column 1 with the computer's crosses kept off it.
     void playToColumnWin();
-    void chooseOpponent(int index);
 
     ScriptedRandom random_;
-    std::unique_ptr<MainWindow> mainWindow_;
-    OptionsDialog* options_ = nullptr;
 };
 
 void MainWindowTest::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    ui::setUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
-    ui::installTranslations(QStringLiteral("ru"));  // the texts below are the Russian game's
+    app::setUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+    words::installTranslations(QStringLiteral("ru"));  // the texts below are the Russian game's
 }
 
 void MainWindowTest::init()
 {
     random_ = ScriptedRandom{};
-    mainWindow_ = std::make_unique<MainWindow>(random_);
-    drive(*mainWindow_);
-    options_ = new OptionsDialog(mainWindow_.get());
-    mainWindow_->setOptionsDialog(options_);
-    mainWindow_->show();
-    mainWindow_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(mainWindow_.get()));
+    start(random_);
 }
 
 void MainWindowTest::cleanup()
 {
-    mainWindow_.reset();
+    stop();
 }
 
 void MainWindowTest::freshStartShowsAnEmptyBoardAndZeroScore()
@@ -128,21 +105,21 @@ void MainWindowTest::freshStartShowsAnEmptyBoardAndZeroScore()
         QCOMPARE(squareNamed(name).text(), QString());
     QCOMPARE(score(), QString("Вы 0 : 0 Компьютер"));
     QVERIFY(!timer().isActive());
-    QVERIFY(!timer().isActive());
-    QCOMPARE(mainWindow_->windowTitle(), QString("Вельтиро (v.0.8 beta)"));
+    QVERIFY(!busyPointer());
+    QCOMPARE(window().windowTitle(), QString("Вельтиро (v.0.8 beta)"));
 }
 
 void MainWindowTest::windowHasTheDesignedLayout()
 {
-    QCOMPARE(mainWindow_->centralWidget()->size(), QSize(288, 321));
-    QCOMPARE(mainWindow_->minimumSize(), mainWindow_->maximumSize());
-    const Qt::WindowFlags flags = mainWindow_->windowFlags();
+    QCOMPARE(window().centralWidget()->size(), QSize(288, 321));
+    QCOMPARE(window().minimumSize(), window().maximumSize());
+    const Qt::WindowFlags flags = window().windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
 
     QCOMPARE(boardView().geometry(), QRect(8, 8, 273, 273));
-    QCOMPARE(mainWindow_->findChild<QLabel*>("scoreLine")->geometry(), QRect(8, 296, 273, 25));
+    QCOMPARE(window().findChild<QLabel*>("scoreLine")->geometry(), QRect(8, 296, 273, 25));
     QCOMPARE(squareNamed("square11").geometry(), QRect(9, 9, 80, 80));
     QCOMPARE(squareNamed("square23").geometry(), QRect(186, 97, 80, 80));
     QCOMPARE(squareNamed("square32").geometry(), QRect(97, 185, 80, 80));
@@ -157,7 +134,7 @@ void MainWindowTest::windowHasTheDesignedLayout()
     QCOMPARE(markFace.pixelSize(), 37);
 
     QStringList menu;
-    for (const QAction* item : mainWindow_->menuBar()->actions())
+    for (const QAction* item : window().menuBar()->actions())
         menu << QString(item->text()).remove(QLatin1Char('&'));  // without access keys
     QCOMPARE(menu, QStringList({"Игра", "Опции", "Справка"}));
     QCOMPARE(menuItem("settings").text(), QString("&Настройки"));
@@ -165,23 +142,21 @@ void MainWindowTest::windowHasTheDesignedLayout()
 
 void MainWindowTest::windowAndMessagesOpenCentredOnTheScreen()
 {
-    const QRect screen = mainWindow_->screen()->availableGeometry();
-    QCOMPARE(mainWindow_->frameGeometry().center(), screen.center());
+    const QRect screen = window().screen()->availableGeometry();
+    QCOMPARE(window().frameGeometry().center(), screen.center());
 
     // Where the frame goes once the window manager has put a title bar on it.
     const QRect framed = QRect(0, 0, 296, 365);
     QCOMPARE(look::centredFramePosition(QRect(0, 0, 1024, 768), framed.size()),
              QPoint(364, 201));
 
-    mainWindow_->move(screen.topLeft() + QPoint(5, 5));
-    QPoint boxCentre;
-    whenModalOpens([&](QWidget& box) {
-        boxCentre = box.frameGeometry().center();
-        QTest::keyClick(&box, Qt::Key_Escape);
-    });
+    window().move(screen.topLeft() + QPoint(5, 5));
     playToColumnWin();
     QTest::mouseClick(&squareNamed("square31"), Qt::LeftButton);
-    QVERIFY((boxCentre - screen.center()).manhattanLength() <= 1);
+    QMessageBox* box = openMessage();
+    QVERIFY(box);
+    QVERIFY((box->frameGeometry().center() - screen.center()).manhattanLength() <= 1);
+    QTest::keyClick(box, Qt::Key_Escape);
 }
 
 void MainWindowTest::clickShowsTheNoughtAndLocksTheBoardUntilTheTick()
@@ -193,21 +168,21 @@ void MainWindowTest::clickShowsTheNoughtAndLocksTheBoardUntilTheTick()
     QCOMPARE(squareNamed("square11").text(), QString("O"));
     QCOMPARE(squareNamed("square22").text(), QString());
     QVERIFY(timer().isActive());
-    QVERIFY(timer().isActive());
+    QVERIFY(busyPointer());
 
     QTest::mouseClick(&squareNamed("square33"), Qt::LeftButton);  // refused during the reveal delay
     QCOMPARE(squareNamed("square33").text(), QString());
-    QCOMPARE(mainWindow_->state().board(3, 3), game::Mark::None);
 
     tick();
 
     QCOMPARE(squareNamed("square22").text(), QString("X"));
+    QCOMPARE(squareNamed("square33").text(), QString());  // nothing was kept for later
     QVERIFY(!timer().isActive());
-    QVERIFY(!timer().isActive());
+    QVERIFY(!busyPointer());
 
     QTest::mouseClick(&squareNamed("square22"), Qt::LeftButton);  // occupied: nothing happens
     QVERIFY(!timer().isActive());
-    QVERIFY(!timer().isActive());
+    QVERIFY(!busyPointer());
 }
 
 void MainWindowTest::pressAndReleaseOnDifferentPlacesIsNoClick()
@@ -216,7 +191,7 @@ void MainWindowTest::pressAndReleaseOnDifferentPlacesIsNoClick()
     QTest::mouseRelease(&squareNamed("square11"), Qt::LeftButton, {}, QPoint(120, 40));
     QTest::mouseClick(&squareNamed("square12"), Qt::RightButton);
 
-    QCOMPARE(mainWindow_->state().board, game::Board{});
+    QCOMPARE(board(), game::Board{});
     QVERIFY(!timer().isActive());
 }
 
@@ -244,38 +219,38 @@ void MainWindowTest::winningLineIsRedWhileTheMessageIsOpen()
 {
     QFETCH(int, closeWith);
     playToColumnWin();
-    QString title;
-    QString text;
-    QStringList buttons;
-    QList<QColor> colours;
-    whenModalOpens([&](QWidget& modal) {
-        auto& box = dynamic_cast<QMessageBox&>(modal);
-        title = box.windowTitle();
-        text = box.text();
-        for (const QAbstractButton* button : box.buttons())
-            buttons << button->text();
-        for (const char* name : {"square11", "square21", "square31", "square22"})
-            colours << squareNamed(name).palette().color(QPalette::WindowText);
-        if (closeWith == 0)
-            QTest::mouseClick(buttonCaptioned(box, "OK"), Qt::LeftButton);
-        else
-            QTest::keyClick(&box, Qt::Key(closeWith));
-    });
 
     QTest::mouseClick(&squareNamed("square31"), Qt::LeftButton);
 
-    QCOMPARE(title, QString("Вельтиро"));
-    QCOMPARE(text, QString("Выиграли нолики"));
+    QMessageBox* box = openMessage();
+    QVERIFY(box);
+    QCOMPARE(box->windowTitle(), QString("Вельтиро"));
+    QCOMPARE(box->text(), QString("Выиграли нолики"));
+    QStringList buttons;
+    for (const QAbstractButton* button : box->buttons())
+        buttons << button->text();
     QCOMPARE(buttons, QStringList{"OK"});
+    QList<QColor> colours;
+    for (const char* name : {"square11", "square21", "square31", "square22"})
+        colours << squareNamed(name).palette().color(QPalette::WindowText);
     QCOMPARE(colours, (QList<QColor>{Qt::red, Qt::red, Qt::red, Qt::black}));
-    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QVERIFY(!timer().isActive());  // the computer opens only once the message is seen
+    if (closeWith == 0)
+        QTest::mouseClick(buttonCaptioned(*box, "OK"), Qt::LeftButton);
+    else
+        QTest::keyClick(box, Qt::Key(closeWith));
+
+    QCOMPARE(openWindow(), nullptr);
     QCOMPARE(score(), QString("Вы 1 : 0 Компьютер"));
     for (const char* name : AllSquareNames) {
         QCOMPARE(squareNamed(name).text(), QString());
         QCOMPARE(squareNamed(name).palette().color(QPalette::WindowText), QColor(Qt::black));
     }
-    QCOMPARE(mainWindow_->state().board(2, 2), game::Mark::Cross);  // the computer opened
+    // The computer opens the next round.
     QVERIFY(timer().isActive());
+    QVERIFY(busyPointer());
+    tick();
+    QCOMPARE(squareNamed("square22").text(), QString("X"));
 }
 
 void MainWindowTest::theBoardLooksTheSameWhileTheComputerThinks()
@@ -389,15 +364,14 @@ void MainWindowTest::keysWhileLockedAreLostNotQueued()
     press(Qt::Key_Right);
     press(Qt::Key_Return);
     press(Qt::Key_5);  // the unrevealed cross's square
-    QCOMPARE(mainWindow_->state().board, [] {
+
+    tick();
+    QCOMPARE(board(), [] {
         game::Board b;
         b(1, 1) = game::Mark::Nought;
         b(2, 2) = game::Mark::Cross;
         return b;
-    }());
-
-    tick();
-    QCOMPARE(squareNamed("square13").text(), QString());  // nothing was stored for later
+    }());  // nothing was stored for later
     press(Qt::Key_7);                          // an occupied square: nothing happens
     QVERIFY(!timer().isActive());
     QVERIFY(random_.exhausted());
@@ -463,10 +437,8 @@ void MainWindowTest::screenReaderHearsMarksAndPlaces()
     QTest::mouseClick(&squareNamed("square21"), Qt::LeftButton);
     tick();
     random_.add({{1, 3}});
-    testing_support::MessageAnswerer answerer;
     QTest::mouseClick(&squareNamed("square31"), Qt::LeftButton);
-    QVERIFY(QTest::qWaitFor([&] { return answerer.texts.size() >= 1; }));
-    QCOMPARE(answerer.texts, QStringList{"Выиграли нолики"});
+    QCOMPARE(answerMessages(), QStringList{"Выиграли нолики"});
     QCOMPARE(topLeft->text(QAccessible::Name), QString("пусто"));
     QCOMPARE(topLeft->text(QAccessible::Description), QString("Ряд 1, столбец 1"));
 }
@@ -482,8 +454,8 @@ void MainWindowTest::newMatchCancelsThePendingReveal()
 {
     QFETCH(bool, byShortcut);
     playToColumnWin();
-    whenModalOpens([](QWidget& box) { QTest::keyClick(&box, Qt::Key_Return); });
     QTest::mouseClick(&squareNamed("square31"), Qt::LeftButton);
+    answerMessages();
     QCOMPARE(score(), QString("Вы 1 : 0 Компьютер"));
     QVERIFY(timer().isActive());
 
@@ -493,9 +465,10 @@ void MainWindowTest::newMatchCancelsThePendingReveal()
         menuItem("newMatch").trigger();
 
     QVERIFY(!timer().isActive());
-    QVERIFY(!timer().isActive());
+    QVERIFY(!busyPointer());
     QCOMPARE(score(), QString("Вы 0 : 0 Компьютер"));
-    QCOMPARE(mainWindow_->state().board, game::Board{});
+    tick();  // a tick already on its way shows nothing
+    QCOMPARE(board(), game::Board{});
     for (int i = 0; i < 11; ++i)
         random_.add({{1, 1}});
     QTest::mouseClick(&squareNamed("square22"), Qt::LeftButton);  // the player opens
@@ -507,17 +480,35 @@ void MainWindowTest::exitClosesTheWindowEvenWithARevealPending()
     random_.add({{2, 2}});
     QTest::mouseClick(&squareNamed("square11"), Qt::LeftButton);
     press(Qt::Key_Q, Qt::ControlModifier);
-    QVERIFY(!mainWindow_->isVisible());
+    QVERIFY(!window().isVisible());
 
-    mainWindow_->show();
+    window().show();
     menuItem("quit").trigger();
-    QVERIFY(!mainWindow_->isVisible());
+    QVERIFY(!window().isVisible());
+}
+
+// As a session's end may close the game's window before what is open over
+// it: the message closes with it, the round still counts, and the end of the
+// match it ended opens no message any more.
+void MainWindowTest::closingTheWindowOverAMessageEndsTheGameQuietly()
+{
+    chooseMatch(2, "1");  // to one won round
+    playToColumnWin();
+    QTest::mouseClick(&squareNamed("square31"), Qt::LeftButton);
+    QVERIFY(openMessage());
+
+    window().close();
+
+    QCOMPARE(openWindow(), nullptr);
+    QCOMPARE(score(), QString("Вы 0 : 0 Компьютер"));  // counted, the match over, a new one begun
+    for (const char* name : AllSquareNames)
+        QCOMPARE(squareNamed(name).text(), QString());
 }
 
 void MainWindowTest::f1OpensTheGuideWithTheRulesAndKeys()
 {
     press(Qt::Key_F1);
-    auto* guide = mainWindow_->findChild<QTextEdit*>("guideText");
+    auto* guide = window().findChild<QTextEdit*>("guideText");
     QVERIFY(QTest::qWaitFor([&] { return guide && guide->isVisible(); }));
     QCOMPARE(guide->window()->windowTitle(), QString("Как играть"));
     const QString text = guide->toPlainText();
@@ -527,41 +518,31 @@ void MainWindowTest::f1OpensTheGuideWithTheRulesAndKeys()
 void MainWindowTest::recordsShowAndResetAfterConfirmation()
 {
     playToColumnWin();
-    whenModalOpens([](QWidget& box) { QTest::keyClick(&box, Qt::Key_Return); });
     QTest::mouseClick(&squareNamed("square31"), Qt::LeftButton);
-    QCOMPARE(mainWindow_->game().records().playerWins, 1);
+    answerMessages();
 
     // Reset, then think better of it: nothing is lost.
-    QString shown;
-    QString caption;
-    QMessageBox::Icon recordsIcon = QMessageBox::Warning;
-    QMessageBox::Icon questionIcon = QMessageBox::NoIcon;
-    whenModalOpens([&](QWidget& box) {
-        shown = dynamic_cast<QMessageBox&>(box).text();
-        caption = box.windowTitle();
-        recordsIcon = dynamic_cast<QMessageBox&>(box).icon();
-        whenModalOpens([&](QWidget& question) {
-            questionIcon = dynamic_cast<QMessageBox&>(question).icon();
-            whenModalOpens([](QWidget& again) { QTest::keyClick(&again, Qt::Key_Return); });
-            QTest::keyClick(&question, Qt::Key_Escape);  // back to the records
-        });
-        QTest::mouseClick(buttonCaptioned(box, "Сбросить"), Qt::LeftButton);
-    });
-    menuItem("records").trigger();
-    QVERIFY(shown.contains("Ваших побед:</td><td align=right>1<"));
-    QCOMPARE(caption, QString("Рекорды"));  // the box's own caption, as in the menu
-    QCOMPARE(recordsIcon, QMessageBox::NoIcon);
-    QCOMPARE(questionIcon, QMessageBox::Question);  // a box that asks shows so
-    QCOMPARE(mainWindow_->game().records().playerWins, 1);
+    auto* records = qobject_cast<QMessageBox*>(&openFrom("records"));
+    QVERIFY(records);
+    QVERIFY2(records->text().contains("Ваших побед:</td><td align=right>1<"), qPrintable(records->text()));
+    QCOMPARE(records->windowTitle(), QString("Рекорды"));  // the box's own caption, as in the menu
+    QCOMPARE(records->icon(), QMessageBox::NoIcon);
+    QTest::mouseClick(buttonCaptioned(*records, "Сбросить"), Qt::LeftButton);
+    QMessageBox* question = openMessage();
+    QVERIFY(question && question != records);
+    QCOMPARE(question->icon(), QMessageBox::Question);  // a box that asks shows so
+    QTest::keyClick(question, Qt::Key_Escape);  // back to the records
+    QMessageBox* again = openMessage();
+    QVERIFY(again);
+    QCOMPARE(again->windowTitle(), QString("Рекорды"));
+    QTest::keyClick(again, Qt::Key_Return);
+    QCOMPARE(openWindow(), nullptr);
+    QVERIFY(recordsShown().contains("Ваших побед:</td><td align=right>1<"));
 
-    whenModalOpens([&](QWidget& box) {
-        whenModalOpens([](QWidget& question) {
-            QTest::mouseClick(buttonCaptioned(question, "Сбросить"), Qt::LeftButton);
-        });
-        QTest::mouseClick(buttonCaptioned(box, "Сбросить"), Qt::LeftButton);
-    });
-    menuItem("records").trigger();
-    QCOMPARE(mainWindow_->game().records(), game::Records{});
+    QTest::mouseClick(buttonCaptioned(openFrom("records"), "Сбросить"), Qt::LeftButton);
+    QTest::mouseClick(buttonCaptioned(*openMessage(), "Сбросить"), Qt::LeftButton);
+    QCOMPARE(openWindow(), nullptr);
+    QCOMPARE(recordsShown(), Wording::records(game::Records{}));
 }
 
 void MainWindowTest::menuShowsTheShortcuts()
@@ -604,18 +585,16 @@ void MainWindowTest::keysReachTheBoardAfterTheMenuFromF10()
     QFETCH(QList<int>, keys);
     QFETCH(QString, opens);
     QFETCH(int, closeWith);
-    QString opened;
-    if (!opens.isEmpty())
-        whenModalOpens([&](QWidget& modal) {
-            opened = modal.objectName();
-            QTest::keyClick(&modal, Qt::Key(closeWith));
-        });
 
     for (const int key : keys)
         type(Qt::Key(key));
-    // The About box opens without an event loop of its own: wait for it.
-    QVERIFY(QTest::qWaitFor([&] { return opened == opens; }));
+    QString opened;
+    if (QWidget* modal = openWindow()) {
+        opened = modal->objectName();
+        QTest::keyClick(modal, Qt::Key(closeWith));
+    }
     QCOMPARE(opened, opens);
+    QCOMPARE(openWindow(), nullptr);
     QCOMPARE(QApplication::activePopupWidget(), nullptr);
     random_.add({{2, 2}});
     type(Qt::Key_7);
@@ -627,38 +606,20 @@ void MainWindowTest::timerKeepsRunningWhileTheOptionsAreOpen()
 {
     random_.add({{2, 2}});
     QTest::mouseClick(&squareNamed("square11"), Qt::LeftButton);
-    bool runningWhileOpen = false;
-    whenModalOpens([&](QWidget& modal) {
-        runningWhileOpen = timer().isActive() && timer().remainingTime() > 0;
-        tick();  // the reveal falls due while the dialog is open
-        QTest::keyClick(&modal, Qt::Key_Escape);
-    });
 
-    menuItem("settings").trigger();
+    QWidget& dialog = openFrom("settings");
+    QVERIFY(timer().isActive() && timer().remainingTime() > 0);
+    tick();  // the reveal falls due while the dialog is open
+    QCOMPARE(squareNamed("square22").text(), QString("X"));
+    QTest::keyClick(&dialog, Qt::Key_Escape);
 
-    QVERIFY(runningWhileOpen);
     QCOMPARE(squareNamed("square22").text(), QString("X"));
     QVERIFY(!timer().isActive());
 }
 
-void MainWindowTest::chooseOpponent(int index)
-{
-    whenModalOpens([index](QWidget& dialog) {
-        dialog.findChildren<QRadioButton*>().at(index)->click();
-        QTest::keyClick(&dialog, Qt::Key_Return);
-    });
-    menuItem("players").trigger();
-}
-
 void MainWindowTest::twoPlayersAlternateWithoutDelayToTheEndOfAMatch()
 {
-    // A match to one won round, chosen in the options dialog.
-    whenModalOpens([](QWidget& dialog) {
-        dialog.findChild<QGroupBox*>("ruleGroup")->findChildren<QRadioButton*>().at(2)->click();
-        dialog.findChild<QLineEdit*>("roundsField")->setText("1");
-        QTest::keyClick(&dialog, Qt::Key_Return);
-    });
-    menuItem("settings").trigger();
+    chooseMatch(2, "1");  // to one won round
     chooseOpponent(2);
     QCOMPARE(score(), QString("Нолики 0 : 0 Крестики"));
 
@@ -669,12 +630,9 @@ void MainWindowTest::twoPlayersAlternateWithoutDelayToTheEndOfAMatch()
     QCOMPARE(squareNamed("square11").text(), QString("X"));
     press(Qt::Key_4);
     press(Qt::Key_9);
-    testing_support::MessageAnswerer answerer;
     press(Qt::Key_6);  // noughts complete row 2
-    QVERIFY(QTest::qWaitFor([&] { return answerer.texts.size() >= 2; }));
-    QCOMPARE(answerer.texts.size(), 2);
-    QCOMPARE(answerer.texts.at(0), QString("Выиграли нолики"));
-    QCOMPARE(answerer.texts.at(1), QString("Матч окончен. Победили нолики.\nНолики 1 : 0 Крестики"));
+    QCOMPARE(answerMessages(), QStringList({"Выиграли нолики",
+                                            "Матч окончен. Победили нолики.\nНолики 1 : 0 Крестики"}));
     QCOMPARE(score(), QString("Нолики 0 : 0 Крестики"));
     QVERIFY(random_.exhausted() && random_.reseeds() == 0);
     press(Qt::Key_5);  // the crosses open the next round
@@ -684,11 +642,13 @@ void MainWindowTest::twoPlayersAlternateWithoutDelayToTheEndOfAMatch()
 void MainWindowTest::perfectComputerAnswersAfterTheDelay()
 {
     chooseOpponent(1);
-    QCOMPARE(mainWindow_->game().options().opponent, game::Opponent::PerfectComputer);
+    QWidget& players = openFrom("players");
+    QVERIFY(radio(players, nullptr, 1).isChecked());  // the unbeatable computer in force
+    QTest::keyClick(&players, Qt::Key_Escape);
     random_.add({{1, 1}, {1, 1}});  // any choice among equals
     press(Qt::Key_5);
     QVERIFY(timer().isActive());
-    QVERIFY(timer().isActive());
+    QVERIFY(busyPointer());
     tick();
     int crosses = 0;
     for (const char* name : AllSquareNames)

@@ -5,13 +5,8 @@
 // hear the notification through Announcer::announced.
 #include "Announcer.h"
 #include "Application.h"
-#include "BoardView.h"
 #include "Language.h"
-#include "MainWindow.h"
-#include "Modal.h"
-#include "OptionsDialog.h"
 #include "ScriptedRandom.h"
-#include "SquareLabel.h"
 #include "WindowDriver.h"
 
 #include <QAccessible>
@@ -29,9 +24,10 @@
 
 #include <memory>
 
-using testing_support::MessageAnswerer;
+using testing_support::activated;
+using testing_support::openMessage;
+using testing_support::radio;
 using testing_support::ScriptedRandom;
-using testing_support::whenModalOpens;
 
 namespace {
 
@@ -74,7 +70,7 @@ private:
             qFatal("no accessible interface");
         return *found;
     }
-    Announcer& announcer() const { return *mainWindow_->findChild<Announcer*>(); }
+    Announcer& announcer() const { return *window().findChild<Announcer*>(); }
     // The notification shown last, as assistive technology sees it.
     QAccessibleInterface& notification() const
     {
@@ -86,20 +82,6 @@ private:
         if (shown.childCount() != 1 || shown.child(0)->role() != QAccessible::StaticText)
             return QStringLiteral("(no label)");
         return shown.child(0)->text(QAccessible::Name);
-    }
-    // Gives the activation back, as a window manager does after a modal
-    // closes. The offscreen platform does not; after a dialog that is only
-    // hidden, its focus even stays with the dialog's window.
-    void reactivate() const
-    {
-        mainWindow_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(mainWindow_.get()));
-        if (!mainWindow_->isActiveWindow()) {
-            // Asked once more, it takes the focus from the hidden dialog.
-            mainWindow_->windowHandle()->requestActivate();
-            QCoreApplication::processEvents();
-        }
-        QVERIFY(mainWindow_->isActiveWindow());
     }
     // What was said since the last call: the announcements due at the end
     // of this turn of the event loop are made first. The notification shown
@@ -117,30 +99,25 @@ private:
         return texts;
     }
     void place(Way way, int row, int col);
-    void chooseOpponent(int index);
     // Two people fill the board without a line; the last nought at (3, 3)
     // is left to the test.
     void playTwoPlayersToTheLastSquare();
 
     ScriptedRandom random_;
-    std::unique_ptr<MainWindow> mainWindow_;
     std::unique_ptr<QSignalSpy> spy_;
 };
 
 void ScreenReaderTest::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    ui::setUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
-    ui::installTranslations(QStringLiteral("ru"));
+    app::setUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+    words::installTranslations(QStringLiteral("ru"));
 }
 
 void ScreenReaderTest::init()
 {
     random_ = ScriptedRandom{};
-    mainWindow_ = std::make_unique<MainWindow>(random_);
-    drive(*mainWindow_);
-    mainWindow_->setOptionsDialog(new OptionsDialog(mainWindow_.get()));
-    mainWindow_->show();
+    start(random_);
     reactivate();
     spy_ = std::make_unique<QSignalSpy>(&announcer(), &Announcer::announced);
 }
@@ -148,7 +125,7 @@ void ScreenReaderTest::init()
 void ScreenReaderTest::cleanup()
 {
     spy_.reset();
-    mainWindow_.reset();
+    stop();
 }
 
 void ScreenReaderTest::place(Way way, int row, int col)
@@ -166,15 +143,6 @@ void ScreenReaderTest::place(Way way, int row, int col)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(Qt::Key_0 + (3 - row) * 3 + col));
         return;
     }
-}
-
-void ScreenReaderTest::chooseOpponent(int index)
-{
-    whenModalOpens([index](QWidget& dialog) {
-        dialog.findChildren<QRadioButton*>().at(index)->click();
-        QTest::keyClick(&dialog, Qt::Key_Return);
-    });
-    menuItem("players").trigger();
 }
 
 void ScreenReaderTest::playTwoPlayersToTheLastSquare()
@@ -216,11 +184,11 @@ void ScreenReaderTest::squaresAreButtonsNamedByTheirMarkAndDescribedByTheirPlace
 
 void ScreenReaderTest::scoreLineIsTheStatusBarAndTheNotificationStaysOffTheBoard()
 {
-    auto* scoreLine = mainWindow_->findChild<QLabel*>("scoreLine");
+    auto* scoreLine = window().findChild<QLabel*>("scoreLine");
     QCOMPARE(accessible(scoreLine).role(), QAccessible::StatusBar);
     QCOMPARE(accessible(scoreLine).text(QAccessible::Name), QString("Вы 0 : 0 Компьютер"));
 
-    const auto notifications = mainWindow_->findChildren<Notification*>();
+    const auto notifications = window().findChildren<Notification*>();
     QCOMPARE(notifications.size(), qsizetype(Announcer::Turns));
     for (Notification* shown : notifications) {
         QCOMPARE(accessible(shown).role(), QAccessible::Notification);
@@ -230,7 +198,7 @@ void ScreenReaderTest::scoreLineIsTheStatusBarAndTheNotificationStaysOffTheBoard
 
     // The board's focusable children are the nine squares alone: that is
     // how a screen reader's user, and the trial, find the board.
-    QAccessibleInterface& board = accessible(mainWindow_->findChild<BoardView*>("board"));
+    QAccessibleInterface& board = accessible(window().findChild<BoardView*>("board"));
     int focusable = 0;
     for (int i = 0; i < board.childCount(); ++i)
         focusable += board.child(i)->state().focusable ? 1 : 0;
@@ -239,9 +207,9 @@ void ScreenReaderTest::scoreLineIsTheStatusBarAndTheNotificationStaysOffTheBoard
     // The window's name says the version in the player's words; its title
     // stays as it is.
     QCOMPARE(QApplication::applicationVersion(), QString("0.8 beta"));
-    QCOMPARE(accessible(mainWindow_.get()).text(QAccessible::Name),
+    QCOMPARE(accessible(&window()).text(QAccessible::Name),
              QString("Вельтиро, версия 0.8, бета"));
-    QCOMPARE(mainWindow_->windowTitle(), QString("Вельтиро (v.0.8 beta)"));
+    QCOMPARE(window().windowTitle(), QString("Вельтиро (v.0.8 beta)"));
 }
 
 void ScreenReaderTest::pressingASquareByItsActionPlacesTheMark()
@@ -251,23 +219,28 @@ void ScreenReaderTest::pressingASquareByItsActionPlacesTheMark()
     QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
     random_.add({{2, 2}});
     actions->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(mainWindow_->state().board(3, 1), game::Mark::Nought);
-    actions->doAction(QAccessibleActionInterface::pressAction());  // refused during the reveal delay
+    QCOMPARE(square({3, 1}).text(), QString("O"));
     QVERIFY(timer().isActive());
+    actions->doAction(QAccessibleActionInterface::pressAction());  // refused during the reveal delay
+    tick();
+    QCOMPARE(board(), [] {
+        game::Board b;
+        b(3, 1) = game::Mark::Nought;
+        b(2, 2) = game::Mark::Cross;
+        return b;
+    }());
 }
 
 void ScreenReaderTest::settingsNameTheSidesInWords()
 {
     QStringList names;
     QStringList texts;
-    whenModalOpens([&](QWidget& dialog) {
-        for (QRadioButton* side : dialog.findChild<QGroupBox*>("sideGroup")->findChildren<QRadioButton*>()) {
-            names << accessible(side).text(QAccessible::Name);
-            texts << QString(side->text()).remove(QLatin1Char('&'));
-        }
-        QTest::keyClick(&dialog, Qt::Key_Escape);
-    });
-    menuItem("settings").trigger();
+    QWidget& dialog = openFrom("settings");
+    for (QRadioButton* side : dialog.findChild<QGroupBox*>("sideGroup")->findChildren<QRadioButton*>()) {
+        names << accessible(side).text(QAccessible::Name);
+        texts << QString(side->text()).remove(QLatin1Char('&'));
+    }
+    QTest::keyClick(&dialog, Qt::Key_Escape);
     QCOMPARE(names, QStringList({"крестики", "нолики"}));
     QCOMPARE(texts, QStringList({"X", "O"}));
 }
@@ -314,7 +287,7 @@ void ScreenReaderTest::drawIsSaidWithTheLastMarkAndTheScore()
     QFETCH(Way, way);
     playTwoPlayersToTheLastSquare();
     place(way, 3, 3);
-    QCOMPARE(mainWindow_->state().board, game::Board{});
+    QCOMPARE(board(), game::Board{});
     QCOMPARE(heard(), QStringList{"нолик. Ничья. Нолики 0 : 0 Крестики"});
 }
 
@@ -344,17 +317,14 @@ void ScreenReaderTest::wonRoundSaysTheScoreBeforeTheMessage()
     bool saidWithTheMessageOpen = false;
     connect(&announcer(), &Announcer::announced, this,
             [&] { saidWithTheMessageOpen = QApplication::activeModalWidget() != nullptr; });
-    QStringList beforeTheMessage;
-    QString message;
-    whenModalOpens([&](QWidget& box) {
-        beforeTheMessage = heard();
-        message = dynamic_cast<QMessageBox&>(box).text();
-        QTest::keyClick(&box, Qt::Key_Return);
-    });
     place(way, 3, 1);
-    QCOMPARE(beforeTheMessage, QStringList{"нолик. Вы 1 : 0 Компьютер"});
+    QMessageBox* box = openMessage();
+    QVERIFY(box);
+    QVERIFY(activated(*box));  // as a window manager gives it the keys
+    QCOMPARE(heard(), QStringList{"нолик. Вы 1 : 0 Компьютер"});
     QVERIFY(!saidWithTheMessageOpen);
-    QCOMPARE(message, QString("Выиграли нолики"));
+    QCOMPARE(box->text(), QString("Выиграли нолики"));
+    QTest::keyClick(box, Qt::Key_Return);
     reactivate();
     QCOMPARE(heard(), QStringList{});  // the score once, the message by the box
 }
@@ -371,11 +341,9 @@ void ScreenReaderTest::newMatchAndNewOpponentsAreSaid()
     reactivate();
     QCOMPARE(heard(), QStringList{});
 
-    whenModalOpens([](QWidget& dialog) {
-        dialog.findChild<QGroupBox*>("sideGroup")->findChildren<QRadioButton*>().at(0)->click();  // crosses
-        QTest::keyClick(&dialog, Qt::Key_Return);
-    });
-    menuItem("settings").trigger();
+    QWidget& settings = openFrom("settings");
+    radio(settings, "sideGroup", 0).click();  // crosses
+    QTest::keyClick(&settings, Qt::Key_Return);
     reactivate();
     QCOMPARE(heard(), QStringList{"Новый матч. Вы играете крестиками против компьютера без ошибок"});
 
@@ -384,12 +352,7 @@ void ScreenReaderTest::newMatchAndNewOpponentsAreSaid()
     QCOMPARE(heard(), QStringList{"Новый матч. Два игрока, первыми ходят нолики"});
 
     // A new rule for the match is said too, its number in the right form.
-    whenModalOpens([](QWidget& dialog) {
-        dialog.findChild<QGroupBox*>("ruleGroup")->findChildren<QRadioButton*>().at(1)->click();
-        dialog.findChild<QLineEdit*>("roundsField")->setText("2");
-        QTest::keyClick(&dialog, Qt::Key_Return);
-    });
-    menuItem("settings").trigger();
+    chooseMatch(1, "2");
     reactivate();
     QCOMPARE(heard(), QStringList{
                           "Новый матч. Два игрока, первыми ходят нолики. Матч до отрыва в 2 раунда"});
@@ -398,25 +361,19 @@ void ScreenReaderTest::newMatchAndNewOpponentsAreSaid()
 void ScreenReaderTest::endOfAMatchIsFollowedByANewMatchOnceTheWindowIsBack()
 {
     // A match of one round, between two people.
-    whenModalOpens([](QWidget& dialog) {
-        dialog.findChild<QGroupBox*>("ruleGroup")->findChildren<QRadioButton*>().at(0)->click();
-        dialog.findChild<QLineEdit*>("roundsField")->setText("1");
-        QTest::keyClick(&dialog, Qt::Key_Return);
-    });
-    menuItem("settings").trigger();
+    chooseMatch(0, "1");
     playTwoPlayersToTheLastSquare();
 
-    QStringList beforeTheResult;
-    whenModalOpens([&](QWidget& box) {
-        beforeTheResult = heard();
-        QTest::keyClick(&box, Qt::Key_Return);
-    });
     QTest::mouseClick(&square({3, 3}), Qt::LeftButton);
-    QCOMPARE(beforeTheResult, QStringList{"нолик. Ничья. Нолики 0 : 0 Крестики"});
+    QMessageBox* box = openMessage();
+    QVERIFY(box);
+    QVERIFY(activated(*box));
+    QCOMPARE(heard(), QStringList{"нолик. Ничья. Нолики 0 : 0 Крестики"});
+    QTest::keyClick(box, Qt::Key_Return);
 
     // The message has closed and the window is not active yet: the screen
     // reader would cut short what is said now.
-    QVERIFY(!mainWindow_->isActiveWindow());
+    QVERIFY(!window().isActiveWindow());
     QCOMPARE(heard(), QStringList{});
     reactivate();
     QCOMPARE(heard(), QStringList{"Новый матч"});
@@ -459,8 +416,8 @@ void ScreenReaderTest::aLateReaderStillFindsEachAnnouncementsWords()
 
 void ScreenReaderTest::englishGameSpeaksEnglish()
 {
-    ui::installTranslations(QStringLiteral("en"));
-    const auto restore = qScopeGuard([] { ui::installTranslations(QStringLiteral("ru")); });
+    words::installTranslations(QStringLiteral("en"));
+    const auto restore = qScopeGuard([] { words::installTranslations(QStringLiteral("ru")); });
 
     QCOMPARE(accessible(&square({1, 2})).text(QAccessible::Name), QString("empty"));
     QCOMPARE(accessible(&square({1, 2})).text(QAccessible::Description), QString("Row 1, column 2"));

@@ -2,9 +2,8 @@
 // needed: each font names the one installed family Qt would pick from its
 // designed list, and the options dialog is built when first opened, then
 // kept.
+#include "Application.h"
 #include "Look.h"
-#include "MainWindow.h"
-#include "Modal.h"
 #include "OptionsDialog.h"
 #include "ScriptedRandom.h"
 #include "WindowDriver.h"
@@ -14,12 +13,12 @@
 #include <QtTest>
 
 using testing_support::ScriptedRandom;
-using testing_support::whenModalOpens;
 
 class StartUpTest : public QObject, private testing_support::WindowDriver {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void eachFontIsTheOneQtPicksFromItsDesignedFamilies_data();
     void eachFontIsTheOneQtPicksFromItsDesignedFamilies();
     void firstInstalledFamily_data();
@@ -88,30 +87,30 @@ void StartUpTest::firstInstalledFamily()
     QCOMPARE(look::firstInstalled(designed), mapped);
 }
 
+void StartUpTest::initTestCase()
+{
+    app::setUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+}
+
 void StartUpTest::optionsDialogIsBuiltWhenFirstOpenedAndKept()
 {
     ScriptedRandom random;
-    MainWindow window(random);
-    drive(window);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(!window.findChild<OptionsDialog*>());
+    start(random);
+    QVERIFY(!window().findChild<OptionsDialog*>());
 
     QList<QPointer<QWidget>> opened;
     QList<QRect> where;
     for (int i = 0; i < 2; ++i) {
-        whenModalOpens([&](QWidget& dialog) {
-            opened << &dialog;
-            where << dialog.geometry();
-            QTest::keyClick(&dialog, Qt::Key_Escape);
-        });
-        menuItem("settings").trigger();
+        QWidget& dialog = openFrom("settings");
+        opened << &dialog;
+        where << dialog.geometry();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
     }
-    QCOMPARE(opened.size(), 2);
     QVERIFY(opened.at(0));  // closing hid it
     QCOMPARE(opened.at(0), opened.at(1));
     QCOMPARE(where.at(0), where.at(1));
-    QCOMPARE(window.findChildren<OptionsDialog*>().size(), 1);
+    QCOMPARE(window().findChildren<OptionsDialog*>().size(), 1);
+    stop();
 }
 
 QTEST_MAIN(StartUpTest)

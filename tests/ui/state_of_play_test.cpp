@@ -6,15 +6,11 @@
 // Run also at scale 2 and right to left (tests/CMakeLists.txt).
 #include "Announcer.h"
 #include "Application.h"
-#include "BoardView.h"
 #include "Language.h"
 #include "Look.h"
-#include "MainWindow.h"
 #include "Messages.h"
-#include "Modal.h"
-#include "OptionsDialog.h"
 #include "ScriptedRandom.h"
-#include "SquareLabel.h"
+#include "WindowDriver.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,8 +31,10 @@
 #include <cstdlib>
 #include <memory>
 
+using testing_support::openMessage;
+using testing_support::openWindow;
+using testing_support::radio;
 using testing_support::ScriptedRandom;
-using testing_support::whenModalOpens;
 
 namespace {
 
@@ -63,7 +61,7 @@ int pixelsOf(const QImage& image, const QColor& colour)
 
 }  // namespace
 
-class StateOfPlayTest : public QObject {
+class StateOfPlayTest : public QObject, private testing_support::WindowDriver {
     Q_OBJECT
 
 private slots:
@@ -88,47 +86,17 @@ private slots:
     void englishWording();
 
 private:
-    SquareLabel& square(const char* name) const { return *window_->findChild<SquareLabel*>(name); }
-    BoardView& board() const { return *window_->findChild<BoardView*>("board"); }
-    QAction& menuItem(const char* name) const { return *window_->findChild<QAction*>(name); }
-    Announcer& announcer() const { return *window_->findChild<Announcer*>(); }
-    void tick() const { QMetaObject::invokeMethod(window_->findChild<QTimer*>("revealTimer"), "timeout"); }
-    void click(const char* name) const { QTest::mouseClick(&square(name), Qt::LeftButton); }
-    // A key as the player presses it: to an open menu, or to the window.
-    void type(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
-    {
-        // Letters carry their text, which an open menu matches access keys by.
-        const QString text = key >= 0x80 && key < 0x10000 ? QString(QChar(key)).toLower() : QString();
-        if (QWidget* popup = QApplication::activePopupWidget()) {
-            if (text.isEmpty())
-                QTest::keyClick(popup, Qt::Key(key), modifiers);
-            else
-                QTest::sendKeyEvent(QTest::Click, popup, Qt::Key(key), text, modifiers);
-            return;
-        }
-        QWindow* active = QGuiApplication::focusWindow();
-        if (!active || !active->isVisible()) {
-            window_->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-            active = window_->windowHandle();
-        }
-        if (text.isEmpty())
-            QTest::keyClick(active, Qt::Key(key), modifiers);
-        else
-            QTest::sendKeyEvent(QTest::Click, active, Qt::Key(key), text, modifiers);
-    }
+    Announcer& announcer() const { return *window().findChild<Announcer*>(); }
     // Makes the window anew in `language`.
     void remake(const QString& language);
-    void chooseTwoPlayers();
 
     ScriptedRandom random_;
-    std::unique_ptr<MainWindow> window_;
 };
 
 void StateOfPlayTest::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    ui::setUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+    app::setUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
 }
 
 void StateOfPlayTest::init()
@@ -138,30 +106,15 @@ void StateOfPlayTest::init()
 
 void StateOfPlayTest::cleanup()
 {
-    window_.reset();
+    stop();
 }
 
 void StateOfPlayTest::remake(const QString& language)
 {
-    window_.reset();
-    ui::installTranslations(language);
+    stop();
+    words::installTranslations(language);
     random_ = ScriptedRandom{};
-    window_ = std::make_unique<MainWindow>(random_);
-    window_->setOptionsDialog(new OptionsDialog(window_.get()));
-    window_->show();
-    window_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-}
-
-void StateOfPlayTest::chooseTwoPlayers()
-{
-    whenModalOpens([](QWidget& dialog) {
-        dialog.findChildren<QRadioButton*>().at(2)->click();
-        QTest::keyClick(&dialog, Qt::Key_Return);
-    });
-    menuItem("players").trigger();
-    window_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    start(random_);
 }
 
 void StateOfPlayTest::pointerIsBusyWhileTheComputersMarkIsOnItsWay_data()
@@ -175,12 +128,12 @@ void StateOfPlayTest::pointerIsBusyWhileTheComputersMarkIsOnItsWay_data()
 void StateOfPlayTest::pointerIsBusyWhileTheComputersMarkIsOnItsWay()
 {
     QFETCH(QString, until);
-    QCOMPARE(square("square22").cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(squareNamed("square22").cursor().shape(), Qt::ArrowCursor);
     random_.add({{2, 2}});
     click("square11");
     // Over every square, the one just played included.
-    QCOMPARE(square("square11").cursor().shape(), Qt::BusyCursor);
-    QCOMPARE(square("square33").cursor().shape(), Qt::BusyCursor);
+    QCOMPARE(squareNamed("square11").cursor().shape(), Qt::BusyCursor);
+    QCOMPARE(squareNamed("square33").cursor().shape(), Qt::BusyCursor);
 
     if (until == "tick")
         tick();
@@ -188,8 +141,8 @@ void StateOfPlayTest::pointerIsBusyWhileTheComputersMarkIsOnItsWay()
         type(Qt::Key_Z, Qt::ControlModifier);
     else
         menuItem("newMatch").trigger();
-    QCOMPARE(square("square11").cursor().shape(), Qt::ArrowCursor);
-    QCOMPARE(square("square33").cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(squareNamed("square11").cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(squareNamed("square33").cursor().shape(), Qt::ArrowCursor);
 }
 
 void StateOfPlayTest::hintIsDrawnUnlikeTheFocusFrameAndGoesAtTheNextMove()
@@ -205,22 +158,22 @@ void StateOfPlayTest::hintIsDrawnUnlikeTheFocusFrameAndGoesAtTheNextMove()
     tick();
 
     // The focus frame already sits on the square the hint will show.
-    square("square32").setFocus();
+    squareNamed("square32").setFocus();
     type(Qt::Key_Left);
     type(Qt::Key_Right);
-    QCOMPARE(QApplication::focusWidget(), &square("square32"));
-    QVERIFY(board().focusFrameShown());
-    const QImage framed = square("square32").grab().toImage();
+    QCOMPARE(QApplication::focusWidget(), &squareNamed("square32"));
+    QVERIFY(boardView().focusFrameShown());
+    const QImage framed = squareNamed("square32").grab().toImage();
 
     QSignalSpy said(&announcer(), &Announcer::announced);
     type(Qt::Key_H, Qt::ControlModifier);
-    const QImage hinted = square("square32").grab().toImage();
+    const QImage hinted = squareNamed("square32").grab().toImage();
     QVERIFY2(hinted != framed, "the hint looks like the focus frame");
     // A pale square with the mark to move drawn faintly, and the frame still on it.
     QVERIFY(pixelsOf(hinted, look::HintFill) > hinted.width() * hinted.height() / 3);
     QVERIFY(pixelsOf(hinted, look::HintMark) > 20);
     QVERIFY(pixelsOf(hinted, look::FocusFrame) > 0);
-    QCOMPARE(square("square32").text(), QString());  // nothing placed
+    QCOMPARE(squareNamed("square32").text(), QString());  // nothing placed
     QVERIFY(QTest::qWaitFor([&] { return !said.isEmpty(); }));
     QCOMPARE(said.last().at(0).toString(), QString("подсказка: ряд 3, столбец 2"));
 
@@ -228,7 +181,7 @@ void StateOfPlayTest::hintIsDrawnUnlikeTheFocusFrameAndGoesAtTheNextMove()
     for (int i = 0; i < 11; ++i)
         random_.add({{3, 1}});
     click("square13");
-    const QImage after = square("square32").grab().toImage();
+    const QImage after = squareNamed("square32").grab().toImage();
     QCOMPARE(pixelsOf(after, look::HintFill), 0);
     QCOMPARE(pixelsOf(after, look::HintMark), 0);
 }
@@ -283,7 +236,8 @@ void StateOfPlayTest::ctrlBSaysTheBoardAndWhoseMove()
         } else if (step == "tick") {
             tick();
         } else if (step == "two") {
-            chooseTwoPlayers();
+            chooseOpponent(2);
+            reactivate();
         } else {
             type(Qt::Key_0 + step.toInt());
         }
@@ -301,10 +255,10 @@ void StateOfPlayTest::ctrlBSaysTheBoardAndWhoseMove()
     QCOMPARE(announcer().text(), said);
     QCOMPARE(withoutAccessKey(menuItem("readBoard").text()),
              language == "ru" ? QString("Зачитать поле") : QString("Read Board Aloud"));
-    QVERIFY(window_->findChild<QMenu*>("gameMenu")->actions().contains(&menuItem("readBoard")));
+    QVERIFY(window().findChild<QMenu*>("gameMenu")->actions().contains(&menuItem("readBoard")));
 
     menuItem("howToPlay").trigger();
-    const QString guide = window_->findChild<QTextEdit*>("guideText")->toPlainText();
+    const QString guide = window().findChild<QTextEdit*>("guideText")->toPlainText();
     QVERIFY2(guide.contains(language == "ru" ? "Ctrl+B — зачитать поле" : "Ctrl+B — the board read aloud"),
              qPrintable(guide));
 }
@@ -327,13 +281,13 @@ void StateOfPlayTest::oneEscapeAfterTheMenuGivesTheKeysBack()
     for (qsizetype i = 0; i < keys.size(); ++i)
         type(keys.at(i), alt && i == 0 ? Qt::AltModifier : Qt::NoModifier);
     QCOMPARE(QApplication::activePopupWidget(), nullptr);
-    QCOMPARE(window_->menuBar()->activeAction(), nullptr);
-    QVERIFY(!window_->menuBar()->hasFocus());
+    QCOMPARE(window().menuBar()->activeAction(), nullptr);
+    QVERIFY(!window().menuBar()->hasFocus());
 
     random_.add({{2, 2}});
     type(Qt::Key_7);  // at once, with no second Escape
-    QCOMPARE(square("square11").text(), QString("O"));
-    QCOMPARE(QApplication::focusWidget(), &square("square11"));
+    QCOMPARE(squareNamed("square11").text(), QString("O"));
+    QCOMPARE(QApplication::focusWidget(), &squareNamed("square11"));
 }
 
 void StateOfPlayTest::everyMenuAndItemHasItsOwnAccessKey_data()
@@ -361,29 +315,26 @@ void StateOfPlayTest::everyMenuAndItemHasItsOwnAccessKey()
             keys << key;
         }
     };
-    checkKeys(window_->menuBar()->actions(), "menu bar");
-    for (const QAction* menu : window_->menuBar()->actions())
+    checkKeys(window().menuBar()->actions(), "menu bar");
+    for (const QAction* menu : window().menuBar()->actions())
         checkKeys(menu->menu()->actions(), withoutAccessKey(menu->text()));
 
     QStringList openedCaptions;
     for (const char* name : {"settings", "players"}) {
-        whenModalOpens([&](QWidget& dialog) {
-            QList<QAction*> none;
-            QList<QKeySequence> keys;
-            for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
-                if (button->objectName() == "ok" || button->objectName() == "cancel")
-                    continue;  // Enter and Escape
-                const QKeySequence key = QKeySequence::mnemonic(button->text());
-                if (key.isEmpty() || keys.contains(key))
-                    problems << dialog.objectName() + ": access key of " + button->text();
-                keys << key;
-            }
-            QTest::keyClick(&dialog, Qt::Key_Escape);
-        });
-        menuItem(name).trigger();
+        QWidget& dialog = openFrom(name);
+        QList<QKeySequence> keys;
+        for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+            if (button->objectName() == "ok" || button->objectName() == "cancel")
+                continue;  // Enter and Escape
+            const QKeySequence key = QKeySequence::mnemonic(button->text());
+            if (key.isEmpty() || keys.contains(key))
+                problems << dialog.objectName() + ": access key of " + button->text();
+            keys << key;
+        }
+        QTest::keyClick(&dialog, Qt::Key_Escape);
     }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
-    QCOMPARE(QKeySequence::mnemonic(window_->findChild<QMenu*>("gameMenu")->title()),
+    QCOMPARE(QKeySequence::mnemonic(window().findChild<QMenu*>("gameMenu")->title()),
              QKeySequence(Qt::ALT | Qt::Key(language == "ru" ? keyOf(u'И') : int(Qt::Key_G))));
 }
 
@@ -392,7 +343,7 @@ void StateOfPlayTest::accessKeysOpenMenusAndWorkInDialogs()
     // Alt+И opens "Игра"; З there says the board.
     QSignalSpy heard(&announcer(), &Announcer::announced);
     type(keyOf(u'И'), Qt::AltModifier);
-    QCOMPARE(QApplication::activePopupWidget(), window_->findChild<QMenu*>("gameMenu"));
+    QCOMPARE(QApplication::activePopupWidget(), window().findChild<QMenu*>("gameMenu"));
     type(keyOf(u'З'));
     QCOMPARE(QApplication::activePopupWidget(), nullptr);
     QVERIFY(QTest::qWaitFor([&] { return !heard.isEmpty(); }));
@@ -401,53 +352,52 @@ void StateOfPlayTest::accessKeysOpenMenusAndWorkInDialogs()
     // In the settings: Alt+Д the third kind of match, Alt+С back to the
     // defaults, Alt+X the crosses. A button's access key clicks it as a
     // quick press and release.
-    bool done = false;
-    whenModalOpens([&](QWidget& dialog) {
-        const auto rules = dialog.findChild<QGroupBox*>("ruleGroup")->findChildren<QRadioButton*>();
-        const auto sides = dialog.findChild<QGroupBox*>("sideGroup")->findChildren<QRadioButton*>();
-        dialog.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        const auto altAnd = [&dialog](char16_t letter) {
-            QTest::sendKeyEvent(QTest::Click, &dialog, Qt::Key(QChar(letter).toUpper().unicode()),
-                                QString(QChar(letter)), Qt::AltModifier);
-        };
-        altAnd(u'д');
-        QVERIFY(QTest::qWaitFor([&] { return rules.at(2)->isChecked(); }));
-        altAnd(u'с');
-        QVERIFY(QTest::qWaitFor([&] { return !rules.at(2)->isChecked(); }));
-        altAnd(u'x');
-        QVERIFY(QTest::qWaitFor([&] { return sides.at(0)->isChecked(); }));
-        done = true;
-        QTest::keyClick(&dialog, Qt::Key_Escape);
-    });
     type(Qt::Key_O, Qt::AltModifier);  // Latin O is not "Опции"
     QCOMPARE(QApplication::activePopupWidget(), nullptr);
     type(keyOf(u'О'), Qt::AltModifier);
     type(keyOf(u'Н'));  // "Настройки"
-    QVERIFY(done);
+    QWidget* opened = openWindow();
+    QVERIFY(opened);
+    QWidget& dialog = *opened;
+    QCOMPARE(dialog.objectName(), QString("optionsDialog"));
+    const auto rules = dialog.findChild<QGroupBox*>("ruleGroup")->findChildren<QRadioButton*>();
+    const auto sides = dialog.findChild<QGroupBox*>("sideGroup")->findChildren<QRadioButton*>();
+    dialog.activateWindow();
+    QVERIFY(testing_support::activated(dialog));
+    const auto altAnd = [&dialog](char16_t letter) {
+        QTest::sendKeyEvent(QTest::Click, &dialog, Qt::Key(QChar(letter).toUpper().unicode()),
+                            QString(QChar(letter)), Qt::AltModifier);
+    };
+    altAnd(u'д');
+    QVERIFY(QTest::qWaitFor([&] { return rules.at(2)->isChecked(); }));
+    altAnd(u'с');
+    QVERIFY(QTest::qWaitFor([&] { return !rules.at(2)->isChecked(); }));
+    altAnd(u'x');
+    QVERIFY(QTest::qWaitFor([&] { return sides.at(0)->isChecked(); }));
+    QTest::keyClick(&dialog, Qt::Key_Escape);
 }
 
 void StateOfPlayTest::accessKeysAreUnderlinedOnlyWithAlt()
 {
-    QMenuBar& bar = *window_->menuBar();
-    QMenu& gameMenu = *window_->findChild<QMenu*>("gameMenu");
+    QMenuBar& bar = *window().menuBar();
+    QMenu& gameMenu = *window().findChild<QMenu*>("gameMenu");
     const auto underlined = [](const QWidget& widget) {
         return widget.style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, &widget) != 0;
     };
     // The menu bar as the window last painted it, not drawn anew.
     const auto shownBar = [&] {
-        const QPoint at = bar.mapTo(window_.get(), QPoint(0, 0));
-        return window_->screen()->grabWindow(window_->winId(), at.x(), at.y(), bar.width(), bar.height())
+        const QPoint at = bar.mapTo(&window(), QPoint(0, 0));
+        return window().screen()->grabWindow(window().winId(), at.x(), at.y(), bar.width(), bar.height())
             .toImage();
     };
     QVERIFY(QTest::qWaitFor([&] { return !shownBar().isNull(); }));
     const QImage withoutAlt = shownBar();
     QVERIFY(!underlined(bar));
 
-    QTest::keyPress(window_->windowHandle(), Qt::Key_Alt);
+    QTest::keyPress(window().windowHandle(), Qt::Key_Alt);
     QVERIFY(underlined(bar));
     QVERIFY(QTest::qWaitFor([&] { return shownBar() != withoutAlt; }));
-    QTest::keyRelease(window_->windowHandle(), Qt::Key_Alt);
+    QTest::keyRelease(window().windowHandle(), Qt::Key_Alt);
     if (bar.hasFocus()) {  // a lone Alt gives the menu bar the keys
         QVERIFY(underlined(bar));
         type(Qt::Key_Escape);
@@ -472,22 +422,17 @@ void StateOfPlayTest::accessKeysAreUnderlinedOnlyWithAlt()
 
     // In a dialog, Alt shows the dialog's lines, not those of the window
     // behind it, whose keys do not work meanwhile.
-    bool seen = false;
-    whenModalOpens([&](QWidget& dialog) {
-        dialog.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        const QRadioButton& radio = *dialog.findChild<QRadioButton*>();
-        QVERIFY(!underlined(radio));
-        QTest::keyPress(&dialog, Qt::Key_Alt);
-        QVERIFY(underlined(radio));
-        QVERIFY(!underlined(bar));
-        QTest::keyRelease(&dialog, Qt::Key_Alt);
-        QVERIFY(!underlined(radio));
-        seen = true;
-        QTest::keyClick(&dialog, Qt::Key_Escape);
-    });
-    menuItem("settings").trigger();
-    QVERIFY(seen);
+    QWidget& dialog = openFrom("settings");
+    dialog.activateWindow();
+    QVERIFY(testing_support::activated(dialog));
+    const QRadioButton& item = *dialog.findChild<QRadioButton*>();
+    QVERIFY(!underlined(item));
+    QTest::keyPress(&dialog, Qt::Key_Alt);
+    QVERIFY(underlined(item));
+    QVERIFY(!underlined(bar));
+    QTest::keyRelease(&dialog, Qt::Key_Alt);
+    QVERIFY(!underlined(item));
+    QTest::keyClick(&dialog, Qt::Key_Escape);
 }
 
 void StateOfPlayTest::dialogsAndBoxesOpenOverTheGamesWindow_data()
@@ -501,16 +446,16 @@ void StateOfPlayTest::dialogsAndBoxesOpenOverTheGamesWindow_data()
 void StateOfPlayTest::dialogsAndBoxesOpenOverTheGamesWindow()
 {
     QFETCH(QString, where);
-    const QRect screen = window_->screen()->availableGeometry();
+    const QRect screen = window().screen()->availableGeometry();
     // Twice: the window centres itself once, when it first learns its frame.
     for (int i = 0; i < 2; ++i) {
         if (where == "top left")
-            window_->move(screen.topLeft());
+            window().move(screen.topLeft());
         else if (where == "bottom right")
-            window_->move(screen.bottomRight() - QPoint(150, 150));
+            window().move(screen.bottomRight() - QPoint(150, 150));
         QCoreApplication::processEvents();
     }
-    QVERIFY(where != "bottom right" || !screen.contains(window_->frameGeometry()));
+    QVERIFY(where != "bottom right" || !screen.contains(window().frameGeometry()));
 
     QStringList problems;
     // Opened over the game's window, or over the dialog it came from.
@@ -540,52 +485,46 @@ void StateOfPlayTest::dialogsAndBoxesOpenOverTheGamesWindow()
             problems << name + " too narrow for its caption";
         QTest::keyClick(&opened, Qt::Key_Escape);
     };
-    for (const char* item : {"settings", "players", "about"}) {
-        whenModalOpens(check);
-        menuItem(item).trigger();
-        // The About box opens without an event loop of its own: wait for it.
-        QVERIFY(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }));
-    }
+    for (const char* item : {"settings", "players", "about"})
+        check(openFrom(item));
     // A short message is still wide enough for its caption.
-    whenModalOpens(check);
-    messages::inform(window_.get(), QStringLiteral("Ничья"));
+    messages::inform(&window(), QStringLiteral("Ничья"));
+    QVERIFY(openMessage());
+    check(*openMessage());
     // A box about a bad number of rounds opens over the settings.
-    whenModalOpens([&](QWidget& dialog) {
-        dialog.findChild<QGroupBox*>("ruleGroup")->findChildren<QRadioButton*>().at(0)->click();
-        whenModalOpens([&](QWidget& box) {
-            check(box);
-            whenModalOpens([](QWidget& again) { QTest::keyClick(&again, Qt::Key_Escape); });
-        });
-        QTest::mouseClick(dialog.findChild<QPushButton*>("ok"), Qt::LeftButton);
-    });
-    menuItem("settings").trigger();
+    QWidget& dialog = openFrom("settings");
+    radio(dialog, "ruleGroup", 0).click();
+    QTest::mouseClick(dialog.findChild<QPushButton*>("ok"), Qt::LeftButton);
+    QVERIFY(openMessage());
+    check(*openMessage());
+    QCOMPARE(openWindow(), &dialog);
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QCOMPARE(openWindow(), nullptr);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
 }
 
 void StateOfPlayTest::cancellingTheResetQuestionReturnsToTheRecords()
 {
     QStringList seen;
-    whenModalOpens([&](QWidget& records) {
-        seen << records.windowTitle();
-        whenModalOpens([&](QWidget& question) {
-            seen << dynamic_cast<QMessageBox&>(question).text();
-            whenModalOpens([&](QWidget& again) {
-                seen << again.windowTitle();
-                QTest::keyClick(&again, Qt::Key_Return);  // OK
-            });
-            QTest::keyClick(&question, Qt::Key_Escape);  // "Отмена"
-        });
-        QTest::mouseClick(testing_support::buttonCaptioned(records, "Сбросить"), Qt::LeftButton);
-    });
-    menuItem("records").trigger();
+    QWidget& records = openFrom("records");
+    seen << records.windowTitle();
+    QTest::mouseClick(testing_support::buttonCaptioned(records, "Сбросить"), Qt::LeftButton);
+    QMessageBox* question = openMessage();
+    QVERIFY(question);
+    seen << question->text();
+    QTest::keyClick(question, Qt::Key_Escape);  // "Отмена"
+    QMessageBox* again = openMessage();
+    QVERIFY(again);
+    seen << again->windowTitle();
+    QTest::keyClick(again, Qt::Key_Return);  // OK
     QCOMPARE(seen, QStringList({"Рекорды", "Сбросить все рекорды? Вернуть их будет нельзя.", "Рекорды"}));
-    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(openWindow(), nullptr);
 }
 
 void StateOfPlayTest::englishWording()
 {
     remake(QStringLiteral("en"));
-    QCOMPARE(window_->windowTitle(), QString("Veltiro 0.8 beta"));
+    QCOMPARE(window().windowTitle(), QString("Veltiro 0.8 beta"));
     QStringList menu;
     for (const char* name : {"newMatch", "undo", "hint", "records", "readBoard", "quit", "settings",
                              "players", "about"})
@@ -594,39 +533,32 @@ void StateOfPlayTest::englishWording()
                                 "Settings...", "Players...", "About Veltiro"}));
 
     QStringList settings;
-    whenModalOpens([&](QWidget& dialog) {
-        for (const QGroupBox* group : dialog.findChildren<QGroupBox*>()) {
-            settings << group->title();
-            for (const QRadioButton* radio : group->findChildren<QRadioButton*>())
-                settings << withoutAccessKey(radio->text());
-        }
-        QTest::keyClick(&dialog, Qt::Key_Escape);
-    });
-    menuItem("settings").trigger();
+    QWidget& dialog = openFrom("settings");
+    for (const QGroupBox* group : dialog.findChildren<QGroupBox*>()) {
+        settings << group->title();
+        for (const QRadioButton* item : group->findChildren<QRadioButton*>())
+            settings << withoutAccessKey(item->text());
+    }
+    QTest::keyClick(&dialog, Qt::Key_Escape);
     QCOMPARE(settings, QStringList({"Play as", "X", "O", "Match length", "Total rounds",
                                     "Until one leads by", "First to win"}));
 
     QStringList players;
-    whenModalOpens([&](QWidget& dialog) {
-        for (const QRadioButton* radio : dialog.findChildren<QRadioButton*>())
-            players << withoutAccessKey(radio->text());
-        QTest::keyClick(&dialog, Qt::Key_Escape);
-    });
-    menuItem("players").trigger();
+    QWidget& playersDialog = openFrom("players");
+    for (const QRadioButton* item : playersDialog.findChildren<QRadioButton*>())
+        players << withoutAccessKey(item->text());
+    QTest::keyClick(&playersDialog, Qt::Key_Escape);
     QCOMPARE(players, QStringList({"Computer", "Unbeatable computer", "Two players"}));
 
-    QString records;
-    QString question;
-    whenModalOpens([&](QWidget& box) {
-        records = dynamic_cast<QMessageBox&>(box).text();
-        whenModalOpens([&](QWidget& asked) {
-            question = dynamic_cast<QMessageBox&>(asked).text();
-            whenModalOpens([](QWidget& again) { QTest::keyClick(&again, Qt::Key_Return); });
-            QTest::keyClick(&asked, Qt::Key_Escape);
-        });
-        QTest::mouseClick(testing_support::buttonCaptioned(box, "Reset"), Qt::LeftButton);
-    });
-    menuItem("records").trigger();
+    QWidget& box = openFrom("records");
+    const QString records = dynamic_cast<QMessageBox&>(box).text();
+    QTest::mouseClick(testing_support::buttonCaptioned(box, "Reset"), Qt::LeftButton);
+    QMessageBox* asked = openMessage();
+    QVERIFY(asked);
+    const QString question = asked->text();
+    QTest::keyClick(asked, Qt::Key_Escape);
+    QVERIFY(openMessage());
+    QTest::keyClick(openMessage(), Qt::Key_Return);
     for (const char* line : {"Rounds won:", "Rounds lost:", "Rounds drawn:", "Longest winning streak:",
                              "Two-player games are not counted."})
         QVERIFY2(records.contains(line), line);

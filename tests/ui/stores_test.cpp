@@ -3,10 +3,9 @@
 // the player is told. Every file lives in a temporary folder.
 #include "Application.h"
 #include "Language.h"
-#include "MainWindow.h"
-#include "Modal.h"
 #include "ScriptedRandom.h"
 #include "Stores.h"
+#include "WindowDriver.h"
 #include "Wording.h"
 
 #include <QApplication>
@@ -36,10 +35,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+using testing_support::answerMessages;
 using testing_support::buttonCaptioned;
-using testing_support::MessageAnswerer;
+using testing_support::openMessage;
 using testing_support::ScriptedRandom;
-using testing_support::whenModalOpens;
 
 Q_DECLARE_METATYPE(game::Records)
 Q_DECLARE_METATYPE(game::Options)
@@ -192,8 +191,8 @@ void checkKeptFile(const QString& path, Next next)
 }
 
 // One round the player wins in the window: O at squares 11, 21, 31 while
-// the computer's draws land elsewhere.
-void winARound(MainWindow& window, ScriptedRandom& random)
+// the computer's draws land elsewhere. Returns the messages answered.
+QStringList winARound(MainWindow& window, ScriptedRandom& random)
 {
     const auto reveal = [&] {
         QMetaObject::invokeMethod(window.findChild<QTimer*>("revealTimer"), "timeout");
@@ -207,9 +206,12 @@ void winARound(MainWindow& window, ScriptedRandom& random)
     reveal();
     random.add({{2, 2}});
     QTest::mouseClick(window.findChild<QWidget*>("square31"), Qt::LeftButton);
+    const QStringList told = answerMessages();
     reveal();
     window.findChild<QAction*>("newMatch")->trigger();
+    return told;
 }
+
 
 // Runs `body` in a child process, which exits with its result, and gives it
 // ten seconds: a child blocked on what stands at a path fails the test
@@ -257,8 +259,8 @@ struct TwoWindows {
         : settings(settingsPath), firstRecords(recordsPath), secondRecords(recordsPath),
           first(firstRandom, &settings, &firstRecords), second(secondRandom, &settings, &secondRecords)
     {
-        first.show();
-        second.show();
+        first.window().show();
+        second.window().show();
     }
 
     store::SettingsStore settings;
@@ -266,13 +268,13 @@ struct TwoWindows {
     store::RecordsStore secondRecords;
     ScriptedRandom firstRandom;
     ScriptedRandom secondRandom;
-    MainWindow first;
-    MainWindow second;
+    app::Play first;
+    app::Play second;
 };
 
 }  // namespace
 
-class StoresTest : public QObject {
+class StoresTest : public QObject, private testing_support::WindowDriver {
     Q_OBJECT
 
 private slots:
@@ -318,8 +320,8 @@ private:
 void StoresTest::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    ui::setUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
-    ui::installTranslations(QStringLiteral("ru"));  // the texts below are the Russian game's
+    app::setUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+    words::installTranslations(QStringLiteral("ru"));  // the texts below are the Russian game's
 }
 
 void StoresTest::init()
@@ -392,7 +394,7 @@ void StoresTest::settingsAndRecordsSurviveARestart()
         store::SettingsStore settings(settingsPath());
         store::RecordsStore records(recordsPath());
         ScriptedRandom random;
-        MainWindow mainWindow(random, &settings, &records);
+        app::Play play(random, &settings, &records);
         QVERIFY(settings.save(chosen));
         played = {4, 2, 1, 1, 2, 0, 1, 0};
         QVERIFY(records.save(played));
@@ -400,10 +402,19 @@ void StoresTest::settingsAndRecordsSurviveARestart()
     store::SettingsStore settings(settingsPath());
     store::RecordsStore records(recordsPath());
     ScriptedRandom random;
-    MainWindow mainWindow(random, &settings, &records);
-    QCOMPARE(mainWindow.game().options(), chosen);
-    QCOMPARE(mainWindow.game().records(), played);
-    QCOMPARE(mainWindow.findChild<QLabel*>("scoreLine")->text(), QString("Вы 0 : 0 Компьютер"));
+    start(random, &settings, &records);
+    // What the window shows: the options in its dialogs, the records in their box.
+    QWidget& options = openFrom("settings");
+    QVERIFY(testing_support::radio(options, "sideGroup", 0).isChecked());  // the crosses
+    QVERIFY(testing_support::radio(options, "ruleGroup", 1).isChecked());  // until one leads by
+    QCOMPARE(testing_support::roundsField(options).text(), QString("3"));
+    QTest::keyClick(&options, Qt::Key_Escape);
+    QWidget& players = openFrom("players");
+    QVERIFY(testing_support::radio(players, nullptr, 1).isChecked());  // the unbeatable computer
+    QTest::keyClick(&players, Qt::Key_Escape);
+    QCOMPARE(recordsShown(), Wording::records(played));
+    QCOMPARE(score(), QString("Вы 0 : 0 Компьютер"));
+    stop();
     QCOMPARE(settings.take(), QStringList());
     QCOMPARE(records.take(), QStringList());
 }
@@ -990,22 +1001,12 @@ void StoresTest::recordsNeverGrowPastWhatTheGameReads()
 void StoresTest::theRecordsBoxShowsWhatTheFileHolds()
 {
     TwoWindows two(settingsPath(), recordsPath());
-    MainWindow& first = two.first;
-    MainWindow& second = two.second;
+    MainWindow& first = two.first.window();
+    MainWindow& second = two.second.window();
     ScriptedRandom& firstRandom = two.firstRandom;
-    {
-        MessageAnswerer answerer;
-        winARound(first, firstRandom);
-    }
-    QString shown;
-    whenModalOpens([&](QWidget& box) {
-        shown = qobject_cast<QMessageBox*>(&box)->text();
-        QTest::keyClick(&box, Qt::Key_Escape);
-    });
-    second.findChild<QAction*>("records")->trigger();
+    winARound(first, firstRandom);
     const game::Records both{1, 1, 0, 0, 1, 1, 0, 0};
-    QCOMPARE(second.game().records(), both);
-    QCOMPARE(shown, Wording::records(both));
+    QCOMPARE(testing_support::recordsShown(second), Wording::records(both));
 }
 
 // Another copy holds the lock past the game's patience (a few seconds): the
@@ -1039,14 +1040,14 @@ void StoresTest::theWindowTellsOfADamagedFileOnceItIsShown()
     store::SettingsStore settings(settingsPath());
     store::RecordsStore records(recordsPath());
     ScriptedRandom random;
-    MessageAnswerer answerer;
-    MainWindow mainWindow(random, &settings, &records);
-    mainWindow.show();
-    QVERIFY(QTest::qWaitFor([&] { return answerer.texts.size() >= 1; }));
-    QCOMPARE(answerer.texts.size(), 1);
-    QVERIFY(answerer.texts.first().startsWith("Файл рекордов"));
+    start(random, &settings, &records);
+    QVERIFY(QTest::qWaitFor([&] { return openMessage() != nullptr; }));
+    const QStringList told = answerMessages();
+    QCOMPARE(told.size(), 1);
+    QVERIFY(told.first().startsWith("Файл рекордов"));
     QTest::qWait(20);
-    QCOMPARE(answerer.texts.size(), 1);
+    QCOMPARE(openMessage(), nullptr);
+    stop();
 }
 
 void StoresTest::anUnwritableFolderIsReportedOnceAndPlayGoesOn()
@@ -1056,17 +1057,16 @@ void StoresTest::anUnwritableFolderIsReportedOnceAndPlayGoesOn()
     store::SettingsStore settings(dir_->filePath("blocked/veltiro.conf"));
     store::RecordsStore records(dir_->filePath("blocked/records.json"));
     ScriptedRandom random;
-    MessageAnswerer answerer;
-    MainWindow mainWindow(random, &settings, &records);
-    mainWindow.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
+    start(random, &settings, &records);
 
+    QStringList told;
     for (int round = 0; round < 3; ++round)
-        winARound(mainWindow, random);
-    QCOMPARE(mainWindow.game().records().playerWins, 3);
-    QCOMPARE(answerer.texts.filter("Выиграли").size(), 3);
-    QCOMPARE(answerer.texts.filter("рекорды не будут сохраняться").size(), 1);
-    QCOMPARE(answerer.texts.filter(QString("не удаётся создать папку «%1»")
+        told << winARound(window(), random);
+    QVERIFY(recordsShown().contains("Ваших побед:</td><td align=right>3<"));
+    stop();
+    QCOMPARE(told.filter("Выиграли").size(), 3);
+    QCOMPARE(told.filter("рекорды не будут сохраняться").size(), 1);
+    QCOMPARE(told.filter(QString("не удаётся создать папку «%1»")
                                        .arg(native(dir_->filePath("blocked"))))
                  .size(),
              1);
@@ -1130,19 +1130,18 @@ void StoresTest::twoCopiesAddTheirRoundsUp()
 // shows the rounds of every copy.
 void StoresTest::twoWindowsShowTheRoundsOfBoth()
 {
-    MessageAnswerer answerer;
     TwoWindows two(settingsPath(), recordsPath());
-    MainWindow& first = two.first;
-    MainWindow& second = two.second;
+    MainWindow& first = two.first.window();
+    MainWindow& second = two.second.window();
     ScriptedRandom& firstRandom = two.firstRandom;
     ScriptedRandom& secondRandom = two.secondRandom;
 
     winARound(first, firstRandom);
     winARound(second, secondRandom);
-    QCOMPARE(second.game().records(), (game::Records{2, 2, 0, 0, 2, 2, 0, 0}));
+    QCOMPARE(store::RecordsStore(recordsPath()).load(), (game::Records{2, 2, 0, 0, 2, 2, 0, 0}));
     winARound(first, firstRandom);
-    QCOMPARE(first.game().records(), (game::Records{3, 3, 0, 0, 3, 3, 0, 0}));
-    QCOMPARE(store::RecordsStore(recordsPath()).load(), first.game().records());
+    QCOMPARE(store::RecordsStore(recordsPath()).load(), (game::Records{3, 3, 0, 0, 3, 3, 0, 0}));
+    QCOMPARE(testing_support::recordsShown(first), Wording::records({3, 3, 0, 0, 3, 3, 0, 0}));
 }
 
 // The player resets the records in one window after the other window added
@@ -1151,29 +1150,22 @@ void StoresTest::twoWindowsShowTheRoundsOfBoth()
 void StoresTest::aResetInOneWindowEmptiesTheRecordsOfBoth()
 {
     TwoWindows two(settingsPath(), recordsPath());
-    MainWindow& first = two.first;
-    MainWindow& second = two.second;
+    MainWindow& first = two.first.window();
+    MainWindow& second = two.second.window();
     ScriptedRandom& firstRandom = two.firstRandom;
-    {
-        MessageAnswerer answerer;
-        winARound(first, firstRandom);
-    }
+    winARound(first, firstRandom);
     QCOMPARE(store::RecordsStore(recordsPath()).load().playerWins, 1);
 
-    whenModalOpens([](QWidget& box) {
-        whenModalOpens([](QWidget& question) {
-            QTest::mouseClick(buttonCaptioned(question, "Сбросить"), Qt::LeftButton);
-        });
-        QTest::mouseClick(buttonCaptioned(box, "Сбросить"), Qt::LeftButton);
-    });
     second.findChild<QAction*>("records")->trigger();
+    QTest::mouseClick(buttonCaptioned(*openMessage(), "Сбросить"), Qt::LeftButton);
+    QTest::mouseClick(buttonCaptioned(*openMessage(), "Сбросить"), Qt::LeftButton);
+    QCOMPARE(openMessage(), nullptr);
     QCOMPARE(store::RecordsStore(recordsPath()).load(), game::Records{});
-    QCOMPARE(second.game().records(), game::Records{});
+    QCOMPARE(testing_support::recordsShown(second), Wording::records(game::Records{}));
 
-    MessageAnswerer answerer;
     winARound(first, firstRandom);
     QCOMPARE(store::RecordsStore(recordsPath()).load(), (game::Records{1, 1, 0, 0, 1, 1, 0, 0}));
-    QCOMPARE(first.game().records(), (game::Records{1, 1, 0, 0, 1, 1, 0, 0}));
+    QCOMPARE(testing_support::recordsShown(first), Wording::records({1, 1, 0, 0, 1, 1, 0, 0}));
     QCOMPARE(two.firstRecords.take() + two.secondRecords.take(), QStringList());
 }
 

@@ -2,12 +2,8 @@
 // their menu items and keys, their enabled state kept in step with the game,
 // and the focus frame a hint moves.
 #include "Application.h"
-#include "BoardView.h"
 #include "Language.h"
-#include "MainWindow.h"
-#include "Modal.h"
 #include "ScriptedRandom.h"
-#include "SquareLabel.h"
 #include "Wording.h"
 #include "WindowDriver.h"
 
@@ -23,8 +19,9 @@
 
 #include <memory>
 
+using testing_support::answerMessages;
+using testing_support::openMessage;
 using testing_support::ScriptedRandom;
-using testing_support::whenModalOpens;
 
 class UndoHintTest : public QObject, private testing_support::WindowDriver {
     Q_OBJECT
@@ -59,29 +56,24 @@ private:
     void playToAWinningSquare();
 
     ScriptedRandom random_;
-    std::unique_ptr<MainWindow> window_;
 };
 
 void UndoHintTest::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    ui::setUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
-    ui::installTranslations(QStringLiteral("ru"));
+    app::setUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+    words::installTranslations(QStringLiteral("ru"));
 }
 
 void UndoHintTest::init()
 {
     random_ = ScriptedRandom{};
-    window_ = std::make_unique<MainWindow>(random_);
-    drive(*window_);
-    window_->show();
-    window_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    start(random_);
 }
 
 void UndoHintTest::cleanup()
 {
-    window_.reset();
+    stop();
 }
 
 void UndoHintTest::playToForcedBlock()
@@ -108,7 +100,7 @@ void UndoHintTest::playToAWinningSquare()
 
 void UndoHintTest::itemsUnderGameWithTheirKeys()
 {
-    const auto items = window_->findChild<QMenu*>("gameMenu")->actions();
+    const auto items = window().findChild<QMenu*>("gameMenu")->actions();
     QVERIFY(items.contains(&menuItem("undo")) && items.contains(&menuItem("hint")));
     QCOMPARE(menuItem("undo").text(), QString("&Отменить ход"));
     QCOMPARE(menuItem("hint").text(), QString("&Подсказка"));
@@ -132,22 +124,20 @@ void UndoHintTest::itemsAreEnabledExactlyWhenTheyApply()
     // computer's opening mark is pending and answers nothing.
     playToAWinningSquare();
     random_.add({{2, 2}});
-    QString whileOpen;
-    whenModalOpens([&](QWidget& box) {
-        whileOpen = offered();
-        QTest::keyClick(&box, Qt::Key_Return);
-    });
     click("square31");
-    QCOMPARE(whileOpen, QString("- -"));
+    QVERIFY(openMessage());
+    QCOMPARE(offered(), QString("- -"));
+    answerMessages();
     QCOMPARE(score(), QString("Вы 1 : 0 Компьютер"));
     QCOMPARE(offered(), QString("- -"));
     tick();
     QCOMPARE(offered(), QString("- hint"));
 
     // Keys of disabled items do nothing.
-    const game::Board before = window_->state().board;
+    const game::Board before = board();
     press(Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(window_->state().board, before);
+    QCOMPARE(board(), before);
+    QCOMPARE(squareNamed("square22").text(), QString("X"));
 
     menuItem("newMatch").trigger();
     QCOMPARE(offered(), QString("- hint"));
@@ -177,13 +167,11 @@ void UndoHintTest::undoTakesBackTheAnswerAndCancelsItsReveal()
     else
         menuItem("undo").trigger();
 
-    QCOMPARE(window_->state().board, game::Board{});
-    QCOMPARE(squareNamed("square11").text(), QString());
-    QCOMPARE(squareNamed("square22").text(), QString());
+    QCOMPARE(board(), game::Board{});
     QVERIFY(!timer().isActive());
-    QVERIFY(!timer().isActive());
+    QVERIFY(!busyPointer());
     tick();  // a tick already on its way shows nothing
-    QCOMPARE(squareNamed("square22").text(), QString());
+    QCOMPARE(board(), game::Board{});
 
     random_.add({{2, 2}});
     press(Qt::Key_3);  // the player moves again
@@ -192,11 +180,7 @@ void UndoHintTest::undoTakesBackTheAnswerAndCancelsItsReveal()
 
 void UndoHintTest::twoPlayersTakeBackOneMarkAtATime()
 {
-    whenModalOpens([](QWidget& dialog) {
-        dialog.findChildren<QRadioButton*>().at(2)->click();
-        QTest::keyClick(&dialog, Qt::Key_Return);
-    });
-    menuItem("players").trigger();
+    chooseOpponent(2);
     press(Qt::Key_5);
     press(Qt::Key_7);
     QCOMPARE(offered(), QString("undo hint"));
@@ -212,7 +196,7 @@ void UndoHintTest::twoPlayersTakeBackOneMarkAtATime()
 
     for (int i = 0; i < 3; ++i)
         press(Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(window_->state().board, game::Board{});
+    QCOMPARE(board(), game::Board{});
     QCOMPARE(offered(), QString("- hint"));
 }
 
@@ -228,7 +212,7 @@ void UndoHintTest::hintMovesTheFocusFrameToABestSquare()
     QFETCH(bool, byKey);
     playToForcedBlock();
     QVERIFY(!boardView().focusFrameShown());  // the mouse was used so far
-    const game::Board before = window_->state().board;
+    const game::Board before = board();
 
     if (byKey)
         press(Qt::Key_H, Qt::ControlModifier);
@@ -237,7 +221,7 @@ void UndoHintTest::hintMovesTheFocusFrameToABestSquare()
 
     QCOMPARE(QApplication::focusWidget(), &squareNamed("square32"));
     QVERIFY(boardView().focusFrameShown());
-    QCOMPARE(window_->state().board, before);  // nothing placed
+    QCOMPARE(board(), before);  // nothing placed
     QCOMPARE(squareNamed("square32").text(), QString());
     QCOMPARE(offered(), QString("undo hint"));
     QCOMPARE(Wording::hint({3, 2}), QString("подсказка: ряд 3, столбец 2"));
@@ -253,19 +237,12 @@ void UndoHintTest::assistedWinIsScoredButNotRecorded()
     press(Qt::Key_H, Qt::ControlModifier);
     QCOMPARE(QApplication::focusWidget(), &squareNamed("square31"));  // the win
     random_.add({{2, 2}});
-    testing_support::MessageAnswerer answerer;
     press(Qt::Key_Space);
-    QVERIFY(QTest::qWaitFor([&] { return answerer.texts.size() >= 1; }));
-    QCOMPARE(answerer.texts, QStringList{"Выиграли нолики"});
+    QCOMPARE(answerMessages(), QStringList{"Выиграли нолики"});
     QCOMPARE(score(), QString("Вы 1 : 0 Компьютер"));
-    QCOMPARE(window_->game().records(), game::Records{});
 
-    QString shown;
-    whenModalOpens([&](QWidget& box) {
-        shown = dynamic_cast<QMessageBox&>(box).text();
-        QTest::keyClick(&box, Qt::Key_Escape);
-    });
-    menuItem("records").trigger();
+    const QString shown = recordsShown();
+    QCOMPARE(shown, Wording::records(game::Records{}));
     QVERIFY2(shown.contains("Раунды с отменой хода или подсказкой не учитываются и прерывают серию побед."),
              qPrintable(shown));
 }
@@ -273,7 +250,7 @@ void UndoHintTest::assistedWinIsScoredButNotRecorded()
 void UndoHintTest::guideListsBothCommands()
 {
     menuItem("howToPlay").trigger();
-    const QString text = window_->findChild<QTextEdit*>("guideText")->toPlainText();
+    const QString text = window().findChild<QTextEdit*>("guideText")->toPlainText();
     QVERIFY2(text.contains("Ctrl+Z — отменить ход") && text.contains("Ctrl+H — подсказка"), qPrintable(text));
 }
 

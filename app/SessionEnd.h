@@ -11,7 +11,7 @@
 
 class QSocketNotifier;
 
-namespace ui {
+namespace app {
 
 class SessionEnd final : public QObject {
     Q_OBJECT
@@ -32,4 +32,4 @@ private:
     std::array<struct sigaction, 3> previous_{};
 };
 
-}  // namespace ui
+}  // namespace app

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace ui {
+namespace app {
 
 bool WaylandExit::skipsShutdown()
 {
@@ -24,4 +24,4 @@ WaylandExit::~WaylandExit()
     std::_Exit(status_);
 }
 
-}  // namespace ui
+}  // namespace app

@@ -6,7 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-namespace ui {
+namespace app {
 namespace {
 
 constexpr std::array Signals{SIGTERM, SIGHUP, SIGINT};
@@ -57,9 +57,10 @@ void SessionEnd::signalled()
     char byte = 0;
     while (::read(signalPipe[1], &byte, 1) > 0) {
     }
-    // As at the end of a desktop session: every window is closed, the open
-    // dialogs and messages first, and the event loop returns.
+    // As at the end of a desktop session: every window is closed (the main
+    // window closes what is open over it, and no message opens any more),
+    // and the event loop returns.
     QApplication::closeAllWindows();
 }
 
-}  // namespace ui
+}  // namespace app

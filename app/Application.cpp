@@ -1,14 +1,13 @@
 #include "Application.h"
 
 #include "AccessKeyStyle.h"
-
-#include "Captions.h"
+#include "Accessibility.h"
 #include "ProgramInfo.h"
 
 #include <QApplication>
 #include <QIcon>
 
-namespace ui {
+namespace app {
 
 void setUpApplication(QApplication& app)
 {
@@ -18,7 +17,8 @@ void setUpApplication(QApplication& app)
     QApplication::setApplicationVersion(QString::fromLatin1(veltiro::Version));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(veltiro::DesktopId));
     app.setWindowIcon(QIcon(":/veltiro.png"));
-    underlineAccessKeysWithAltOnly(app);
+    ui::underlineAccessKeysWithAltOnly(app);
+    ui::installAccessibleInterfaces();
 }
 
-}  // namespace ui
+}  // namespace app

@@ -9,12 +9,12 @@
 // declared later (the stores, the game) is gone before it ends the process:
 //
 //     QApplication app(argc, argv);
-//     ui::WaylandExit waylandExit;
+//     app::WaylandExit waylandExit;
 //     ...
-//     return waylandExit.status(ui::play(random, settings, records));
+//     return waylandExit.status(app::play(random, settings, records));
 #pragma once
 
-namespace ui {
+namespace app {
 
 class WaylandExit {
 public:
@@ -42,4 +42,4 @@ private:
     bool given_ = false;
 };
 
-}  // namespace ui
+}  // namespace app
