@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -29,9 +31,10 @@ namespace {
 class MessageBox final : public QMessageBox {
 public:
     MessageBox(const QString& text, QWidget* parent, const QString& caption = QString(),
-                     QMessageBox::Icon icon = QMessageBox::NoIcon)
+                     QMessageBox::Icon icon = QMessageBox::NoIcon, const QRect& keepClear = QRect())
         : QMessageBox(icon, caption.isEmpty() ? Captions::gameName() : caption, text,
-                      QMessageBox::NoButton, parent)
+                      QMessageBox::NoButton, parent),
+          keepClear_(keepClear)
     {
         setObjectName("message");
     }
@@ -40,9 +43,37 @@ protected:
     void showEvent(QShowEvent* event) override
     {
         QMessageBox::showEvent(event);  // sizes the box to its text
-        setFixedWidth(std::max(width(), widthForCaption(windowTitle())));
-        placement::centreOverParent(*this);
+        if (makeRoomForCaption()) {
+            QEvent sizeAgain(QEvent::LayoutRequest);
+            QCoreApplication::sendEvent(this, &sizeAgain);
+        }
+        if (keepClear_.isValid())
+            placement::placeClearOf(*this, keepClear_);
+        else
+            placement::centreOverParent(*this);
     }
+
+private:
+    // The box sizes itself to its layout whenever that changes (a size set
+    // from outside lasts only until then), so the caption's room goes into
+    // the layout, as the least width of the text. Returns whether it grew.
+    bool makeRoomForCaption()
+    {
+        auto* label = findChild<QLabel*>("qt_msgbox_label");
+        const int least = widthForCaption(windowTitle());
+        bool grown = false;
+        for (int tries = 0; label && tries < 3; ++tries) {
+            layout()->invalidate();
+            const int missing = least - layout()->totalMinimumSize().width();
+            if (missing <= 0)
+                break;
+            label->setMinimumWidth(std::max(label->minimumWidth(), label->sizeHint().width()) + missing);
+            grown = true;
+        }
+        return grown;
+    }
+
+    QRect keepClear_;
 };
 
 // Shows the box with `buttons` and returns the index of the one chosen.
@@ -66,9 +97,10 @@ int choose(QWidget* parent, const QString& text, const QStringList& buttons, int
     return ask(box, buttons, defaultButton, escapeButton);
 }
 
-void inform(QWidget* parent, const QString& text)
+void inform(QWidget* parent, const QString& text, const QRect& keepClear)
 {
-    choose(parent, text, {Captions::ok()}, 0, 0);
+    MessageBox box(text, parent, QString(), QMessageBox::NoIcon, keepClear);
+    ask(box, {Captions::ok()}, 0, 0);
 }
 
 bool confirm(QWidget* parent, const QString& text, const QString& yes)

@@ -1,7 +1,8 @@
 // Where the game's dialogs and message boxes open: over the game's window,
-// centred on it, and wholly on its screen.
+// centred on it (or clear of a part of it), and wholly on its screen.
 #pragma once
 
+class QRect;
 class QWidget;
 
 namespace placement {
@@ -12,5 +13,11 @@ namespace placement {
 // frame it will get is guessed from the parent's, which the same window
 // manager has framed already. Under Wayland the compositor places it instead.
 void centreOverParent(QWidget& window);
+
+// As centreOverParent, but the frame is kept clear of `keepClear` (in
+// screen coordinates): centred across the parent's frame and just below the
+// area, or just above it where the screen has no room below. Where neither
+// fits, it goes to the side with more room, kept on the screen.
+void placeClearOf(QWidget& window, const QRect& keepClear);
 
 }  // namespace placement
