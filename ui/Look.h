@@ -29,6 +29,10 @@ inline constexpr int FocusFrameWidth = 3;
 // palette (the squares are always white).
 inline const QColor HintFill{0xFF, 0xE8, 0x9C};
 inline const QColor HintMark{0x8A, 0x7A, 0x50};
+// The computer's last mark: a quiet pale green fill behind the black mark
+// (the game's green), unlike the hint's amber and the focus frame's blue
+// line, on the always white squares.
+inline const QColor LastMarkFill{0xD6, 0xEB, 0xD6};
 
 // Fonts by pixel height, with free look-alikes where the first family is missing.
 QFont markFont();        // heavy sans for the "O" and "X"

@@ -28,6 +28,8 @@ public:
     QAction& quit() const { return *quit_; }
     QAction& settings() const { return *settings_; }
     QAction& players() const { return *players_; }
+    // Checkable, checked while the status line is shown.
+    QAction& statusLine() const { return *statusLine_; }
     QAction& about() const { return *about_; }
 
 protected:
@@ -44,5 +46,6 @@ private:
     QAction* quit_ = nullptr;
     QAction* settings_ = nullptr;
     QAction* players_ = nullptr;
+    QAction* statusLine_ = nullptr;
     QAction* about_ = nullptr;
 };

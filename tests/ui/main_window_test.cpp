@@ -24,6 +24,7 @@
 #include <QtTest>
 
 #include <array>
+#include <cstdlib>
 #include <memory>
 
 using testing_support::buttonCaptioned;
@@ -133,6 +134,7 @@ void MainWindowTest::freshStartShowsAnEmptyBoardAndZeroScore()
 
 void MainWindowTest::windowHasTheDesignedLayout()
 {
+    menuItem("statusLine").trigger();  // hidden, the window is as designed
     QCOMPARE(mainWindow_->centralWidget()->size(), QSize(288, 321));
     QCOMPARE(mainWindow_->minimumSize(), mainWindow_->maximumSize());
     const Qt::WindowFlags flags = mainWindow_->windowFlags();
@@ -180,7 +182,9 @@ void MainWindowTest::windowAndMessagesOpenCentredOnTheScreen()
     });
     playToColumnWin();
     QTest::mouseClick(&squareNamed("square31"), Qt::LeftButton);
-    QVERIFY((boxCentre - screen.center()).manhattanLength() <= 1);
+    // Across the window's centre; below the board, clear of its line
+    // (status_line_test.cpp).
+    QVERIFY(std::abs(boxCentre.x() - screen.center().x()) <= 1);
 }
 
 void MainWindowTest::clickShowsTheNoughtAndLocksTheBoardUntilTheTick()
