@@ -11,7 +11,6 @@ namespace {
 // Room above and below the text; the rule between the score and the line
 // is drawn in the room above.
 constexpr QMargins TextMargins{0, 5, 0, 5};
-constexpr int LeastLines = 2;
 
 QFont statusFont()
 {
@@ -97,7 +96,11 @@ void StatusLine::refresh()
     const QString words = StatusWording::text(facts_);
     if (words != text())
         setText(words);
-    const int least = LeastLines * fontMetrics().lineSpacing() + TextMargins.top() + TextMargins.bottom();
+    // As tall as two lines of text always, so that the window keeps its
+    // height as the words change; taller only for longer words.
+    const QString twoLines = QStringLiteral("X\nX");
+    const int least = fontMetrics().boundingRect(QRect(0, 0, scoreLine_.width(), 1000), Qt::TextWordWrap, twoLines)
+                          .height() + TextMargins.top() + TextMargins.bottom();
     const int height = shown_ ? std::max(least, heightForWidth(scoreLine_.width())) : 0;
     setGeometry(0, designedScoreHeight_, scoreLine_.width(), height);
     setVisible(shown_);
