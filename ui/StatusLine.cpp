@@ -94,8 +94,10 @@ void StatusLine::boardReadOut(const game::Board& shown)
 void StatusLine::refresh()
 {
     const QString words = StatusWording::text(facts_);
-    if (words != text())
-        setText(words);
+    if (words == text() && shown_ == fittedShown_)
+        return;  // fitted already
+    setText(words);
+    fittedShown_ = shown_;
     // As tall as two lines of text always, so that the window keeps its
     // height as the words change; taller only for longer words.
     const QString twoLines = QStringLiteral("X\nX");

@@ -19,6 +19,8 @@
 
 #include <QLabel>
 
+#include <optional>
+
 class StatusLine final : public QLabel {
     Q_OBJECT
 
@@ -56,4 +58,6 @@ private:
     const int designedClientHeight_;
     StatusFacts facts_;
     bool shown_ = true;
+    // Whether the line was shown when it was last fitted to its words.
+    std::optional<bool> fittedShown_;
 };
