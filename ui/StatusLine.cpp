@@ -100,9 +100,9 @@ void StatusLine::refresh()
     fittedShown_ = shown_;
     // As tall as two lines of text always, so that the window keeps its
     // height as the words change; taller only for longer words.
-    const QString twoLines = QStringLiteral("X\nX");
-    const int least = fontMetrics().boundingRect(QRect(0, 0, scoreLine_.width(), 1000), Qt::TextWordWrap, twoLines)
-                          .height() + TextMargins.top() + TextMargins.bottom();
+    const QRect twoLines = fontMetrics().boundingRect(QRect(0, 0, scoreLine_.width(), 1000),
+                                                      Qt::TextWordWrap, QStringLiteral("X\nX"));
+    const int least = twoLines.height() + TextMargins.top() + TextMargins.bottom();
     const int height = shown_ ? std::max(least, heightForWidth(scoreLine_.width())) : 0;
     setGeometry(0, designedScoreHeight_, scoreLine_.width(), height);
     setVisible(shown_);

@@ -64,6 +64,7 @@ private slots:
     void aDrawIsSeenWhileTheBoardIsClearedAtOnce();
     void aWonRoundIsSeenAndItsMessageHidesNeitherLineNorScore_data();
     void aWonRoundIsSeenAndItsMessageHidesNeitherLineNorScore();
+    void aMatchsEndIsSaidWhileItsMessageIsOpen();
     void theComputersLastMarkStandsOutUntilThePlayersNext();
     void aScreenReadersStatusBarHoldsTheScoreThenTheLine();
     void hiddenTheWindowIsAsDesignedAndTheChoiceIsKept();
@@ -332,6 +333,31 @@ void StatusLineTest::aWonRoundIsSeenAndItsMessageHidesNeitherLineNorScore()
     QCOMPARE(statusLine().text(), QString("Ваш ход"));
 }
 
+void StatusLineTest::aMatchsEndIsSaidWhileItsMessageIsOpen()
+{
+    remake(QStringLiteral("ru"), QByteArray("[General]\nmatch=first-to\nrounds=1\n"));
+    random_.add({{2, 2}});
+    click("square11");
+    tick();
+    for (int i = 0; i < 11; ++i)
+        random_.add({{1, 3}});  // turned down ten times, then taken
+    click("square21");
+    tick();
+    random_.add({{2, 2}});  // the computer opens the next match
+    QStringList whileOpen;
+    whenModalOpens([&](QWidget& won) {
+        whileOpen << statusLine().text();
+        whenModalOpens([&](QWidget& over) {
+            whileOpen << statusLine().text();
+            QTest::keyClick(&over, Qt::Key_Return);
+        });
+        QTest::keyClick(&won, Qt::Key_Return);
+    });
+    click("square31");  // the noughts win column 1, and the match
+    QCOMPARE(whileOpen, QStringList({"Выиграли нолики\nРаунд 1, до 1 победы", "Выиграли нолики\nМатч окончен"}));
+    QCOMPARE(statusLine().text(), QString("Ходит компьютер\nРаунд 1, до 1 победы"));
+}
+
 void StatusLineTest::theComputersLastMarkStandsOutUntilThePlayersNext()
 {
     const auto accent = [this](const char* name) {
@@ -413,7 +439,8 @@ void StatusLineTest::hiddenTheWindowIsAsDesignedAndTheChoiceIsKept()
     QVERIFY(!statusLine().isVisible());
     QCOMPARE(window_->centralWidget()->size(), QSize(288, 321));
     QCOMPARE(window_->findChild<QLabel*>("scoreLine")->geometry(), QRect(8, 296, 273, 25));
-    QCOMPARE(contentOf(settingsPath()), "; my own note\n[General]\nstatus-line=hidden\nside=O\ncolours=dark\n");
+    QCOMPARE(contentOf(settingsPath()),
+             QByteArray("; my own note\n[General]\nstatus-line=hidden\nside=O\ncolours=dark\n"));
     QVERIFY(QTest::qWaitFor([&] { return window_->size() == window_->minimumSizeHint(); }));
     const QImage toggled = window_->centralWidget()->grab().toImage();
     QCOMPARE(pixelsOf(toggled, look::MoneyGreen), 0);  // nothing of the line is left
@@ -428,7 +455,8 @@ void StatusLineTest::hiddenTheWindowIsAsDesignedAndTheChoiceIsKept()
     menuItem("statusLine").trigger();
     QVERIFY(statusLine().isVisible());
     QCOMPARE(statusLine().text(), QString("Ваш ход"));
-    QCOMPARE(contentOf(settingsPath()), "; my own note\n[General]\nstatus-line=shown\nside=O\ncolours=dark\n");
+    QCOMPARE(contentOf(settingsPath()),
+             QByteArray("; my own note\n[General]\nstatus-line=shown\nside=O\ncolours=dark\n"));
 }
 
 void StatusLineTest::anUnknownKeptValueIsToldAndTheLineShown()
