@@ -56,10 +56,23 @@ Computer& Game::computer()
     return casual_;
 }
 
+bool Game::roundLeftOut() const
+{
+    return againstComputer() && state_.assisted;
+}
+
 void Game::chooseSquare(Square square)
 {
-    if (!square.isOnBoard() || !takesSquares() || state_.board[square] != Mark::None)
+    if (!square.isOnBoard() || state_.awaiting)
         return;
+    if (state_.revealPending) {
+        view_.squareRefused(square, Refusal::ComputerMoving);
+        return;
+    }
+    if (state_.board[square] != Mark::None) {
+        view_.squareRefused(square, Refusal::Occupied);
+        return;
+    }
     const Mark mark = state_.nextMark;
     putMark(square, mark);
     view_.markPlaced(square, mark, sideOf(mark));

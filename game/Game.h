@@ -48,11 +48,16 @@ public:
     // Whether hint() would give a square: a person may choose a square and
     // the board has an empty one.
     bool canHint() const;
+    // Whether the round in play will be left out of the records: against
+    // the computer, once a move was taken back or a hint given in it.
+    bool roundLeftOut() const;
     // Which commands the game takes now, in one place for the window.
     Commands commands() const { return {takesSquares(), canUndo(), canHint()}; }
 
     // A person chose `square`, by mouse or key. Refused while the
-    // game takes no squares (takesSquares), on an occupied square and outside the board.
+    // game takes no squares (takesSquares), on an occupied square and outside
+    // the board; the view hears why (GameView::squareRefused), except while
+    // the game waits and outside the board.
     void chooseSquare(Square square);
     // The reveal delay ran out: show the computer's mark and give the board
     // back. Refused when no reveal is pending.

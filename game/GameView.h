@@ -12,6 +12,12 @@
 
 namespace game {
 
+// Why a person's choice of a square did not count.
+enum class Refusal {
+    Occupied,        // a mark stands on the square
+    ComputerMoving,  // the computer's mark is on its way
+};
+
 // A mark an undo took off the board.
 struct TakenBack {
     Square square;
@@ -28,6 +34,10 @@ public:
     // A mark appeared on the board: a person's as it is placed, the
     // computer's as it is revealed.
     virtual void markPlaced(Square square, Mark mark, Side by) = 0;
+    // A person chose a square the game does not take now, and nothing
+    // changed. A choice while the game waits (a message is open) is not
+    // reported.
+    virtual void squareRefused(Square square, Refusal why) = 0;
     // Three equal marks in a line end the round. The view shows the line
     // and the new score; the game then waits until the player has seen it.
     virtual void roundWon(const RoundWon& won) = 0;

@@ -38,6 +38,13 @@ constexpr std::array<std::pair<const char*, game::MatchRule>, 4> RuleNames{{
 }};
 // The game's own keys, in the order QSettings writes them.
 const std::array<const char*, 5> OwnKeys{"format", "match", "opponent", "rounds", "side"};
+// The status line's key, kept on its own (SettingsStore::saveStatusLine), and
+// its values.
+constexpr char StatusLineKey[] = "status-line";
+constexpr std::array<std::pair<const char*, bool>, 2> StatusLineNames{{
+    {"shown", true},
+    {"hidden", false},
+}};
 
 template <typename T, std::size_t N>
 std::optional<T> valueNamed(const std::array<std::pair<const char*, T>, N>& names,
@@ -176,15 +183,17 @@ Parsed parse(const QByteArray& bytes, const QString& path)
     return {Verdict::Unreadable, {}, StoredFileWords::fileError(copy.error())};
 }
 
-// `bytes` of a settings file with the game's keys set to `values`, every
-// other byte as it was: a key's value is replaced on its own line, and the
-// keys the file lacks are added at the top of its "[General]" section.
-QByteArray withValues(const QByteArray& bytes, const std::array<QByteArray, OwnKeys.size()>& values)
+// `bytes` of a settings file with `keys` set to `values`, every other byte
+// as it was: a key's value is replaced on its own line, and the keys the
+// file lacks are added at the top of its "[General]" section.
+template <std::size_t N>
+QByteArray withValues(const QByteArray& bytes, const std::array<const char*, N>& keys,
+                      const std::array<QByteArray, N>& values)
 {
     const bool marked = bytes.startsWith(ByteOrderMark);
     QList<QByteArray> lines = (marked ? bytes.mid(3) : bytes).split('\n');
     const QByteArray cr = bytes.contains("\r\n") ? "\r" : "";
-    std::array<bool, OwnKeys.size()> found{};
+    std::array<bool, N> found{};
     qsizetype header = -1;
     bool general = true;  // keys before any section are general ones
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -200,8 +209,8 @@ QByteArray withValues(const QByteArray& bytes, const std::array<QByteArray, OwnK
         if (!general || equals < 0)
             continue;
         const QByteArray key = line.left(equals).trimmed();
-        for (std::size_t k = 0; k < OwnKeys.size(); ++k) {
-            if (key != OwnKeys.at(k))
+        for (std::size_t k = 0; k < N; ++k) {
+            if (key != keys.at(k))
                 continue;
             qsizetype start = equals + 1;
             while (start < line.size() && (line.at(start) == ' ' || line.at(start) == '\t'))
@@ -213,9 +222,9 @@ QByteArray withValues(const QByteArray& bytes, const std::array<QByteArray, OwnK
     QList<QByteArray> added;
     if (header < 0)
         added << "[General]" + cr;
-    for (std::size_t k = 0; k < OwnKeys.size(); ++k)
+    for (std::size_t k = 0; k < N; ++k)
         if (!found.at(k))
-            added << QByteArray(OwnKeys.at(k)) + '=' + values.at(k) + cr;
+            added << QByteArray(keys.at(k)) + '=' + values.at(k) + cr;
     if (header < 0 && lines.size() == 1 && lines.first().isEmpty())
         lines = added << QByteArray();  // a fresh file, as QSettings writes one
     else if (added.size() > (header < 0 ? 1 : 0))
@@ -272,7 +281,20 @@ game::Options SettingsStore::load()
     // while no other copy is writing a good one in its place.
     QString unused;
     const auto lock = file_.lock(&unused);
-    return file_.examine(KeptFile::When::Loading, parser()).value.options;
+    const auto examined = file_.examine(KeptFile::When::Loading, parser());
+    // QSettings reads "a, b" as a list.
+    const QVariant stored = examined.value.others.value(StatusLineKey);
+    const QString statusLine = stored.typeId() == QMetaType::QStringList
+                                   ? stored.toStringList().join(", ")
+                                   : stored.toString();
+    const auto shown = valueNamed(StatusLineNames, statusLine);
+    statusLineShown_ = shown.value_or(true);
+    if (!shown && examined.value.others.contains(StatusLineKey))
+        problems_ << tr("In the settings file “%1”, the value “%2” of “%3” is not one the game knows, "
+                        "so the status line is shown.")
+                         .arg(native(path()), StoredFileWords::shortened(statusLine),
+                              QLatin1String(StatusLineKey));
+    return examined.value.options;
 }
 
 bool SettingsStore::save(const game::Options& options)
@@ -287,9 +309,24 @@ bool SettingsStore::save(const game::Options& options)
         parser(),
         [&](const KeptFile::Examined<Kept>& found) {
             others = found.value.others;
-            return withValues(found.bytes, values);
+            return withValues(found.bytes, OwnKeys, values);
         },
         [&](const Kept& back) { return back.options == options && back.others == others; });
+}
+
+bool SettingsStore::saveStatusLine(bool shown)
+{
+    const QByteArray value = nameOf(StatusLineNames, shown);
+    const std::array<const char*, 1> key{StatusLineKey};
+    Kept meant;
+    return file_.update(
+        parser(),
+        [&](const KeptFile::Examined<Kept>& found) {
+            meant = found.value;
+            meant.others.insert(StatusLineKey, QString::fromLatin1(value));
+            return withValues(found.bytes, key, std::array<QByteArray, 1>{value});
+        },
+        [&](const Kept& back) { return back.options == meant.options && back.others == meant.others; });
 }
 
 }  // namespace store

@@ -10,6 +10,9 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
+
+#include <utility>
 
 namespace store {
 
@@ -28,13 +31,25 @@ public:
     game::Options load();
     // Returns whether they were written.
     bool save(const game::Options& options);
+
+    // Whether the status line is shown, as load() found it: the key
+    // "status-line", "shown" or "hidden". Shown when the key is missing, and
+    // when its value is another (which is told; the key stays as it is
+    // until the choice is next saved).
+    bool statusLineShown() const { return statusLineShown_; }
+    // Keeps the choice on its own line, every other byte as it was. Returns
+    // whether it was written.
+    bool saveStatusLine(bool shown);
+
     // Problems to tell the player about, as sentences.
-    QStringList take() { return file_.take(); }
+    QStringList take() { return file_.take() + std::exchange(problems_, {}); }
 
 private:
     auto parser() const;
 
     KeptFile file_;
+    bool statusLineShown_ = true;
+    QStringList problems_;
 };
 
 }  // namespace store

@@ -288,6 +288,10 @@ More: man 6 veltiro
         <source>&amp;How to Play</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Status &amp;Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -487,6 +491,10 @@ More: man 6 veltiro
         <source>The settings could not be saved to “%1” just now: another copy of the game kept the file locked. The game goes on; they are saved at the next change.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>In the settings file “%1”, the value “%2” of “%3” is not one the game knows, so the status line is shown.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Start</name>
@@ -500,6 +508,47 @@ More: man 6 veltiro
     </message>
     <message>
         <source>Veltiro: the game could not start: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StatusWording</name>
+    <message>
+        <source>Draw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Match over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That square is taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait: the computer is moving</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Round %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Round %1, first to %n win(s)</source>
+        <translation>
+            <numerusform>Round %1, first to %n win</numerusform>
+            <numerusform>Round %1, first to %n wins</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Round %1, until one side leads by %n round(s)</source>
+        <translation>
+            <numerusform>Round %1, until one side leads by %n round</numerusform>
+            <numerusform>Round %1, until one side leads by %n rounds</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This round won’t count in the records</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -302,6 +302,10 @@ More: man 6 veltiro
         <source>&amp;How to Play</source>
         <translation>&amp;Как играть</translation>
     </message>
+    <message>
+        <source>Status &amp;Bar</source>
+        <translation>&amp;Строка состояния</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -501,6 +505,10 @@ More: man 6 veltiro
         <source>The settings could not be saved to “%1” just now: another copy of the game kept the file locked. The game goes on; they are saved at the next change.</source>
         <translation>Не удалось сохранить настройки в «%1» сейчас: файл заблокирован другой копией игры. Игра продолжается; они будут сохранены при следующем изменении.</translation>
     </message>
+    <message>
+        <source>In the settings file “%1”, the value “%2” of “%3” is not one the game knows, so the status line is shown.</source>
+        <translation>В файле настроек «%1» значение «%2» у «%3» игре неизвестно, поэтому строка состояния показана.</translation>
+    </message>
 </context>
 <context>
     <name>Start</name>
@@ -515,6 +523,49 @@ More: man 6 veltiro
     <message>
         <source>Veltiro: the game could not start: %1</source>
         <translation>Вельтиро: не удалось запустить игру: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StatusWording</name>
+    <message>
+        <source>Draw</source>
+        <translation>Ничья</translation>
+    </message>
+    <message>
+        <source>Match over</source>
+        <translation>Матч окончен</translation>
+    </message>
+    <message>
+        <source>That square is taken</source>
+        <translation>Клетка занята</translation>
+    </message>
+    <message>
+        <source>Wait: the computer is moving</source>
+        <translation>Подождите: ходит компьютер</translation>
+    </message>
+    <message>
+        <source>Round %1 of %2</source>
+        <translation>Раунд %1 из %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Round %1, first to %n win(s)</source>
+        <translation>
+            <numerusform>Раунд %1, до %n победы</numerusform>
+            <numerusform>Раунд %1, до %n побед</numerusform>
+            <numerusform>Раунд %1, до %n побед</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Round %1, until one side leads by %n round(s)</source>
+        <translation>
+            <numerusform>Раунд %1, до отрыва в %n раунд</numerusform>
+            <numerusform>Раунд %1, до отрыва в %n раунда</numerusform>
+            <numerusform>Раунд %1, до отрыва в %n раундов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This round won’t count in the records</source>
+        <translation>Раунд не войдёт в рекорды</translation>
     </message>
 </context>
 <context>

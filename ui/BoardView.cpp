@@ -96,6 +96,12 @@ void BoardView::clearHint()
         label->setHint(game::Mark::None);
 }
 
+void BoardView::setLastMark(std::optional<game::Square> at)
+{
+    for (SquareLabel* label : squares_)
+        label->setLastMark(at && label->square() == *at);
+}
+
 void BoardView::setBusy(bool busy)
 {
     if (busy)

@@ -33,6 +33,9 @@ public:
     // A hint: the square takes the focus frame and shows `mark` faintly on
     // a pale fill until the next mark is put down or taken off.
     void showHint(game::Square square, game::Mark mark);
+    // Marks the computer's last mark, on `square`, with a quiet fill until
+    // the next call, or none for no square; emptying a square takes it away.
+    void setLastMark(std::optional<game::Square> square);
     // While the computer's mark is on its way the pointer over the board is
     // the desktop's busy-but-usable one.
     void setBusy(bool busy);

@@ -30,6 +30,10 @@ inline constexpr int FocusFrameWidth = 3;
 // palette (the squares are always white).
 inline const QColor HintFill{0xFF, 0xE8, 0x9C};
 inline const QColor HintMark{0x8A, 0x7A, 0x50};
+// The computer's last mark: a quiet pale green fill behind the black mark
+// (the game's green), unlike the hint's amber and the focus frame's blue
+// line, on the always white squares.
+inline const QColor LastMarkFill{0xD6, 0xEB, 0xD6};
 
 // The designed families of each font, the first as designed and free
 // look-alikes after it.

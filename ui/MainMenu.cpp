@@ -56,6 +56,9 @@ MainMenu::MainMenu(QMainWindow& window) : QObject(&window), bar_(window.menuBar(
     QMenu* optionsMenu = menu("optionsMenu", tr("&Options"));
     settings_ = action(optionsMenu, "settings", tr("&Settings..."));
     players_ = action(optionsMenu, "players", tr("&Players..."));
+    statusLine_ = action(optionsMenu, "statusLine", tr("Status &Bar"));
+    statusLine_->setCheckable(true);
+    statusLine_->setChecked(true);
     QMenu* helpMenu = menu("helpMenu", tr("&Help"));
     howToPlay_ = action(helpMenu, "howToPlay", tr("&How to Play"),
                         standardKeys(QKeySequence::HelpContents, Qt::Key_F1));

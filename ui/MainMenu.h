@@ -29,6 +29,8 @@ public:
     QAction& settings() const { return *settings_; }
     QAction& players() const { return *players_; }
     QAction& howToPlay() const { return *howToPlay_; }
+    // Checkable, checked while the status line is shown.
+    QAction& statusLine() const { return *statusLine_; }
     QAction& about() const { return *about_; }
 
 protected:
@@ -46,5 +48,6 @@ private:
     QAction* settings_ = nullptr;
     QAction* players_ = nullptr;
     QAction* howToPlay_ = nullptr;
+    QAction* statusLine_ = nullptr;
     QAction* about_ = nullptr;
 };

@@ -14,6 +14,7 @@
 #include "RevealDelay.h"
 #include "ScoreLine.h"
 #include "SquareLabel.h"
+#include "StatusLine.h"
 #include "Wording.h"
 
 #include <QAction>
@@ -51,6 +52,7 @@ MainWindow::MainWindow(store::SettingsStore* settings, store::RecordsStore* reco
     scoreLine_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     scoreLine_->setFont(look::scoreFont());
     look::setColour(*scoreLine_, QPalette::WindowText, look::Green);
+    statusLine_ = new StatusLine(*scoreLine_);
 
     auto* announcer = new Announcer(client);
 
@@ -74,6 +76,10 @@ void MainWindow::play(game::Game& game)
         game_->setRecords(*kept);
     if (const auto keptOptions = stores_.loadOptions())
         game_->applyOptions(*keptOptions);
+    if (const auto shown = stores_.statusLineShown()) {
+        menu_->statusLine().setChecked(*shown);
+        statusLine_->showInWindow(*shown);
+    }
     scoreLine_->setText(Wording::scoreLine(game_->score()));
     updateCommands();
 
@@ -91,6 +97,7 @@ void MainWindow::play(game::Game& game)
     connect(&menu_->players(), &QAction::triggered, this, &MainWindow::chooseOpponent);
     connect(&menu_->howToPlay(), &QAction::triggered, this, &MainWindow::showHelp);
     connect(&menu_->about(), &QAction::triggered, this, &MainWindow::showAbout);
+    connect(&menu_->statusLine(), &QAction::triggered, this, &MainWindow::showStatusLine);
 }
 
 void MainWindow::setOptionsDialog(OptionsDialog* dialog)
@@ -105,6 +112,7 @@ void MainWindow::setOptionsDialog(OptionsDialog* dialog)
 template <typename Input>
 void MainWindow::hand(Input input)
 {
+    statusLine_->inputArrives();
     const bool waiting = game_->awaiting().has_value();
     input();
     if (!waiting)
@@ -136,7 +144,9 @@ bool MainWindow::answer(const game::Awaited& awaited)
     const auto* won = std::get_if<game::RoundWon>(&awaited);
     const QString message =
         won ? Wording::roundWon(*won) : Wording::matchOver(std::get<game::MatchOver>(awaited));
-    messages::inform(this, message, [this, awaited] { acknowledge(awaited); });
+    // A won round's message keeps clear of its line and the score.
+    messages::inform(this, message, won ? boardAndScore() : QRect(),
+                     [this, awaited] { acknowledge(awaited); });
     return false;
 }
 
@@ -171,6 +181,7 @@ void MainWindow::showHint()
 void MainWindow::readBoard()
 {
     speech_->say(Wording::boardReadout(board_->shownMarks(), game_->sideToMove()));
+    statusLine_->boardReadOut(board_->shownMarks());
 }
 
 void MainWindow::updateCommands()
@@ -178,6 +189,20 @@ void MainWindow::updateCommands()
     const game::Commands commands = game_->commands();
     menu_->undo().setEnabled(commands.undo);
     menu_->hint().setEnabled(commands.hint);
+    statusLine_->showPlay(*game_);
+}
+
+QRect MainWindow::boardAndScore() const
+{
+    const QRect area = board_->geometry().united({scoreLine_->pos(), ScoreGeometry.size()});
+    return {centralWidget()->mapToGlobal(area.topLeft()), area.size()};
+}
+
+void MainWindow::showStatusLine(bool shown)
+{
+    statusLine_->showInWindow(shown);
+    stores_.saveStatusLine(shown);
+    messages::inform(this, stores_.takeProblems());
 }
 
 void MainWindow::showRecords()
@@ -310,7 +335,15 @@ SquareLabel& MainWindow::square(game::Square at) const
 void MainWindow::markPlaced(game::Square at, game::Mark mark, game::Side by)
 {
     square(at).setMark(mark);
+    // The computer's mark stands out until the player's next one.
+    board_->setLastMark(by == game::Side::Computer ? std::optional(at) : std::nullopt);
+    statusLine_->markPlaced();
     speech_->markPlaced(at, mark, by);
+}
+
+void MainWindow::squareRefused(game::Square, game::Refusal why)
+{
+    statusLine_->squareRefused(why);
 }
 
 void MainWindow::roundWon(const game::RoundWon& won)
@@ -319,6 +352,7 @@ void MainWindow::roundWon(const game::RoundWon& won)
         look::setColour(square(s), QPalette::WindowText, look::Red);
     const QString scoreLine = Wording::scoreLine(won.score);
     scoreLine_->setText(scoreLine);
+    statusLine_->roundEnded(won.mark);
     speech_->markLeftUnread();  // the message takes the focus
     speech_->say(scoreLine);
     speech_->flush();  // before the message, which the screen reader reads next
@@ -328,6 +362,7 @@ void MainWindow::roundDrawn(const game::Score& score)
 {
     speech_->markLeftUnread();  // the board empties at once
     speech_->say(Wording::roundDrawn(score));
+    statusLine_->roundEnded(game::Mark::None);  // the sign that stays
 }
 
 void MainWindow::boardCleared()
@@ -343,6 +378,7 @@ void MainWindow::matchOver(const game::MatchOver&)
 void MainWindow::matchStarted(const game::Score& score)
 {
     scoreLine_->setText(Wording::scoreLine(score));
+    statusLine_->matchStarted();
     speech_->say(Wording::matchStarted());
 }
 

@@ -1,4 +1,5 @@
-// The main window: the board, the score line under it and the main menu.
+// The main window: the board, the score line under it, the status line
+// under that (StatusLine.h) and the main menu.
 // It shows one game and wires it: every click, key, menu command and the
 // reveal delay go to the game, and what the game reports goes to the board,
 // the score line, the screen reader (BoardSpeech) and the kept files
@@ -28,6 +29,7 @@ class OptionsDialog;
 class QLabel;
 class RevealDelay;
 class SquareLabel;
+class StatusLine;
 
 namespace store {
 class SettingsStore;
@@ -80,8 +82,14 @@ private:
     // Accepted options: applied to the game and kept.
     void applyOptions(const game::Options& options);
     // Enables "Отменить ход" and "Подсказка" exactly when the game takes
-    // them (game::Game::commands).
+    // them (game::Game::commands), and has the status line say where play
+    // stands.
     void updateCommands();
+    // The board and the score on screen, which a won round's message keeps
+    // clear of.
+    QRect boardAndScore() const;
+    // "Строка состояния" checked or unchecked: shown or hidden, and kept.
+    void showStatusLine(bool shown);
 
     // The menu's commands.
     void startNewMatch();  // "Новая"
@@ -97,6 +105,7 @@ private:
 
     // game::GameView
     void markPlaced(game::Square square, game::Mark mark, game::Side by) override;
+    void squareRefused(game::Square square, game::Refusal why) override;
     void roundWon(const game::RoundWon& won) override;
     void roundDrawn(const game::Score& score) override;
     void boardCleared() override;
@@ -108,6 +117,7 @@ private:
 
     BoardView* board_ = nullptr;
     QLabel* scoreLine_ = nullptr;
+    StatusLine* statusLine_ = nullptr;
     RevealDelay* revealDelay_ = nullptr;
     MainMenu* menu_ = nullptr;
     HelpWindow* help_ = nullptr;  // made when first asked for

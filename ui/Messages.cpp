@@ -7,6 +7,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -32,9 +34,10 @@ namespace {
 class MessageBox final : public QMessageBox {
 public:
     MessageBox(const QString& text, QWidget* parent, const QString& caption = QString(),
-               QMessageBox::Icon icon = QMessageBox::NoIcon)
+               QMessageBox::Icon icon = QMessageBox::NoIcon, const QRect& keepClear = QRect())
         : QMessageBox(icon, caption.isEmpty() ? Captions::gameName() : caption, text,
-                      QMessageBox::NoButton, parent)
+                      QMessageBox::NoButton, parent),
+          keepClear_(keepClear)
     {
         setObjectName("message");
         look::fixSurface(*this, look::MoneyGreen);  // the look of every dialog of the game
@@ -45,9 +48,37 @@ protected:
     void showEvent(QShowEvent* event) override
     {
         QMessageBox::showEvent(event);  // sizes the box to its text
-        setFixedWidth(std::max(width(), widthForCaption(windowTitle())));
-        placement::centreOverParent(*this);
+        if (makeRoomForCaption()) {
+            QEvent sizeAgain(QEvent::LayoutRequest);
+            QCoreApplication::sendEvent(this, &sizeAgain);
+        }
+        if (keepClear_.isValid())
+            placement::placeClearOf(*this, keepClear_);
+        else
+            placement::centreOverParent(*this);
     }
+
+private:
+    // The box sizes itself to its layout whenever that changes (a size set
+    // from outside lasts only until then), so the caption's room goes into
+    // the layout, as the least width of the text. Returns whether it grew.
+    bool makeRoomForCaption()
+    {
+        auto* label = findChild<QLabel*>("qt_msgbox_label");
+        const int least = widthForCaption(windowTitle());
+        bool grown = false;
+        for (int tries = 0; label && tries < 3; ++tries) {
+            layout()->invalidate();
+            const int missing = least - layout()->totalMinimumSize().width();
+            if (missing <= 0)
+                break;
+            label->setMinimumWidth(std::max(label->minimumWidth(), label->sizeHint().width()) + missing);
+            grown = true;
+        }
+        return grown;
+    }
+
+    QRect keepClear_;
 };
 
 // Whether a box may open over `parent`: only over a window that is shown.
@@ -89,10 +120,21 @@ void choose(QWidget* parent, const QString& text, const QStringList& buttons, in
 
 void inform(QWidget* parent, const QString& text, std::function<void()> seen)
 {
-    choose(parent, text, {Captions::ok()}, 0, 0, [seen = std::move(seen)](int) {
+    inform(parent, text, QRect(), std::move(seen));
+}
+
+void inform(QWidget* parent, const QString& text, const QRect& keepClear, std::function<void()> seen)
+{
+    if (!opensOver(parent)) {
         if (seen)
             seen();
-    });
+        return;
+    }
+    ask(new MessageBox(text, parent, QString(), QMessageBox::NoIcon, keepClear), {Captions::ok()}, 0, 0,
+        [seen = std::move(seen)](int) {
+            if (seen)
+                seen();
+        });
 }
 
 void inform(QWidget* parent, const QStringList& texts, std::function<void()> seen)

@@ -1,8 +1,8 @@
 // The game's message boxes: the application's name as the caption unless one
-// is given, centred over their parent window and kept on its screen, wide
-// enough for a title bar to show the whole caption, in the game's own colours
-// like its dialogs. A box that asks a question shows the platform's question
-// icon.
+// is given, centred over their parent window (or clear of a part of it) and
+// kept on its screen, wide enough for a title bar to show the whole caption,
+// in the game's own colours like its dialogs. A box that asks a question
+// shows the platform's question icon.
 //
 // A box opens window-modal (QDialog::open) and the call returns at once: its
 // parent window takes no input meanwhile, and what follows the box runs when
@@ -15,6 +15,7 @@
 // with Escape, so that what follows still runs and the process can end.
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -32,6 +33,9 @@ void choose(QWidget* parent, const QString& text, const QStringList& buttons, in
             int escapeButton, std::function<void(int)> chosen, const QString& caption = QString());
 // A message with a single "OK" button; `seen` runs once it is closed.
 void inform(QWidget* parent, const QString& text, std::function<void()> seen = {});
+// The same, opening clear of `keepClear` (in screen coordinates) instead of
+// centred.
+void inform(QWidget* parent, const QString& text, const QRect& keepClear, std::function<void()> seen);
 // The messages one after another, each opening as the one before closes;
 // `seen` runs once the last is closed, at once when there are none.
 void inform(QWidget* parent, const QStringList& texts, std::function<void()> seen = {});

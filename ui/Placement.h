@@ -1,7 +1,9 @@
 // Where the game's dialogs and message boxes open: over the game's window,
-// centred on it, and wholly on its screen.
+// centred on it (or clear of a part of it), or beside it (the guide), and
+// wholly on its screen.
 #pragma once
 
+class QRect;
 class QWidget;
 
 namespace placement {
@@ -18,5 +20,11 @@ void centreOverParent(QWidget& window);
 // trailing side where the screen has room, else on the leading side, else
 // centred over the parent as above. On top of the parent either way.
 void besideParent(QWidget& window);
+
+// As centreOverParent, but the frame is kept clear of `keepClear` (in
+// screen coordinates): centred across the parent's frame and just below the
+// area, or just above it where the screen has no room below. Where neither
+// fits, it goes to the side with more room, kept on the screen.
+void placeClearOf(QWidget& window, const QRect& keepClear);
 
 }  // namespace placement

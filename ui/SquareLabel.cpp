@@ -17,6 +17,8 @@ SquareLabel::SquareLabel(game::Square square, QWidget* parent) : QLabel(parent),
 void SquareLabel::setMark(game::Mark mark)
 {
     mark_ = mark;
+    if (mark == game::Mark::None)
+        setLastMark(false);
     setText(Wording::markGlyph(mark));  // also tells assistive technology of the new name
     emit markSet();
 }
@@ -26,6 +28,14 @@ void SquareLabel::setHint(game::Mark mark)
     if (hint_ == mark)
         return;
     hint_ = mark;
+    update();
+}
+
+void SquareLabel::setLastMark(bool last)
+{
+    if (lastMark_ == last)
+        return;
+    lastMark_ = last;
     update();
 }
 
@@ -71,6 +81,8 @@ void SquareLabel::paintEvent(QPaintEvent* /*event*/)
                          glyphText);
     };
     if (!text().isEmpty()) {
+        if (lastMark_)
+            painter.fillRect(rect(), look::LastMarkFill);
         drawCentred(text(), palette().color(QPalette::WindowText));
     } else if (hint_ != game::Mark::None) {
         // The hinted mark, faint on a pale fill: it reads as a suggestion,

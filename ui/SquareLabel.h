@@ -25,6 +25,10 @@ public:
     // drawn faintly, unlike the focus frame; Mark::None takes it away.
     void setHint(game::Mark mark);
     game::Mark hint() const { return hint_; }
+    // Marks the square's mark as the computer's last one with a quiet fill,
+    // until it is unmarked or the mark leaves the square.
+    void setLastMark(bool last);
+    bool isLastMark() const { return lastMark_; }
 
 signals:
     void clicked();
@@ -45,4 +49,5 @@ private:
     bool pressed_ = false;
     bool focusFrameShown_ = false;
     game::Mark hint_ = game::Mark::None;
+    bool lastMark_ = false;
 };

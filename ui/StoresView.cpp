@@ -27,6 +27,19 @@ void StoresView::saveOptions(const game::Options& options)
         settings_->save(options);
 }
 
+std::optional<bool> StoresView::statusLineShown() const
+{
+    if (!settings_)
+        return std::nullopt;
+    return settings_->statusLineShown();
+}
+
+void StoresView::saveStatusLine(bool shown)
+{
+    if (settings_)
+        settings_->saveStatusLine(shown);
+}
+
 std::optional<game::Records> StoresView::keepRecords(const game::Records& played)
 {
     if (!records_ || !records_->save(played))

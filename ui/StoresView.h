@@ -23,6 +23,10 @@ public:
     std::optional<game::Options> loadOptions();
     std::optional<game::Records> loadRecords();
     void saveOptions(const game::Options& options);
+    // Whether the status line is shown, as loadOptions() found it; none
+    // without a settings store.
+    std::optional<bool> statusLineShown() const;
+    void saveStatusLine(bool shown);
     // Keeps the records played; returns those to carry on from (the file's,
     // other copies' rounds included), none when nothing was written.
     std::optional<game::Records> keepRecords(const game::Records& played);

@@ -248,19 +248,27 @@ TEST(Refusal, NoSquareIsTakenWhileARevealIsPendingOrAMessageIsOpen)
     };
     f.chooseSquare({1, 3});  // wins; the computer opens at the centre
     EXPECT_EQ(takenDuringMessage, 0);
+    EXPECT_EQ(f.view.refusals, std::vector<std::string>{});  // a message was open
     EXPECT_EQ(f.game.state().score.left, 1);
     ASSERT_TRUE(f.game.state().revealPending);
 
     const auto before = f.game.state().board;
     f.chooseSquare({1, 1});  // a key or click during the pending reveal
+    f.chooseSquare({2, 2});  // where the unrevealed mark is: nothing gives it away
     EXPECT_EQ(f.game.state().board, before);
     EXPECT_FALSE(f.game.takesSquares());
+    EXPECT_EQ(f.view.refusals, (std::vector<std::string>{"1 1 computer moving", "2 2 computer moving"}));
 
     f.revealComputerMark();
     f.chooseSquare({1, 1});  // now it counts, and nothing earlier was queued
     EXPECT_EQ(f.game.state().board, board("O.. .X. ..X"));
     f.chooseSquare({0, 4});  // off the board
     EXPECT_EQ(f.game.state().board, board("O.. .X. ..X"));
+    f.revealComputerMark();
+    f.chooseSquare({1, 1});  // taken
+    EXPECT_EQ(f.game.state().board, board("O.. .X. ..X"));
+    EXPECT_EQ(f.view.refusals.size(), 3U);
+    EXPECT_EQ(f.view.refusals.back(), "1 1 occupied");
 }
 
 TEST(NewMatch, CancelsAPendingRevealAndZeroesTheScore)

@@ -32,6 +32,7 @@ TEST(ChooseSquare, OnAnOccupiedCellDoesNothing)
     f.chooseSquare({1, 1});
     f.chooseSquare({1, 3});
     EXPECT_TRUE(f.view.log.empty());
+    EXPECT_EQ(f.view.refusals, (std::vector<std::string>{"1 1 occupied", "1 3 occupied"}));
     EXPECT_EQ(f.random.reseeds(), 0);
     EXPECT_EQ(f.game.state().board, board("O.X ... ..."));
 }

@@ -289,7 +289,9 @@ TEST(Records, AnAssistedRoundIsScoredButLeftOutAndEndsTheRun)
     ASSERT_TRUE(f.game.setRecords({3, 3, 0, 0, 3, 3, 0, 0}));
 
     // Round 1, with a hint: the player ignores it and the computer completes column 2.
+    EXPECT_FALSE(f.game.roundLeftOut());
     f.hint();
+    EXPECT_TRUE(f.game.roundLeftOut());
     f.random.add({{3, 2}});
     f.chooseSquare({3, 1});
     f.revealComputerMark();
@@ -298,6 +300,7 @@ TEST(Records, AnAssistedRoundIsScoredButLeftOutAndEndsTheRun)
     EXPECT_EQ(f.game.records(), (game::Records{3, 3, 0, 0, 3, 0, 0, 0}));
     EXPECT_EQ(f.view.records, f.game.records());
     EXPECT_EQ(f.view.changes, (std::vector<game::RecordsChange>{{}}));  // left out
+    EXPECT_FALSE(f.game.roundLeftOut());  // the next round counts again
 
     // Round 2, unaided, counts again: the player opens and wins row 2.
     f.random.add({{1, 3}});  // on the anti-diagonal, its partners equal
@@ -330,6 +333,16 @@ TEST(Records, ARoundWithAnUndoIsLeftOut)
     EXPECT_EQ(f.view.score, "player 1 : 0 computer");
     EXPECT_EQ(f.game.records(), game::Records{});
     EXPECT_FALSE(f.game.state().assisted);  // the computer's new round is unaided so far
+}
+
+TEST(Records, TwoPlayersRoundsAreNeverLeftOutForTheyAreNeverKept)
+{
+    Fixture f({Mark::Nought, Opponent::SecondPlayer, MatchRule::Endless, 0});
+    f.chooseSquare({1, 1});
+    f.hint();
+    f.undo();
+    EXPECT_TRUE(f.game.state().assisted);
+    EXPECT_FALSE(f.game.roundLeftOut());
 }
 
 TEST(Records, AMatchWithAnAssistedRoundEndsByItsRuleAndCounts)

@@ -58,6 +58,8 @@ struct FakeView final : game::GameView {
     // player", "drawn", "cleared", "taken back 2 2 X computer, 1 1 O
     // player", "hint 2 2 O".
     std::vector<std::string> log;
+    // Every refused choice of a square: "1 1 occupied", "2 2 computer moving".
+    std::vector<std::string> refusals;
     // Runs while the game waits for a won round or a match's end to be
     // seen, as a window's message would be open then (GameFixture::settle).
     std::function<void()> whileTelling;
@@ -85,6 +87,11 @@ struct FakeView final : game::GameView {
     {
         at(captions, s.row, s.col) = markText(mark);
         log.push_back("mark " + address(s) + " " + markText(mark) + " " + sideText(by));
+    }
+    void squareRefused(game::Square s, game::Refusal why) override
+    {
+        refusals.push_back(address(s) +
+                           (why == game::Refusal::Occupied ? " occupied" : " computer moving"));
     }
     void roundWon(const game::RoundWon& won) override
     {

@@ -133,6 +133,7 @@ protected:
     SquareLabel& squareNamed(const char* name) const { return *window_->findChild<SquareLabel*>(name); }
     QTimer& timer() const { return *window_->findChild<QTimer*>("revealTimer"); }
     QString score() const { return window_->findChild<QLabel*>("scoreLine")->text(); }
+    QLabel& statusLine() const { return *window_->findChild<QLabel*>("statusLine"); }
     QAction& menuItem(const char* name) const { return *window_->findChild<QAction*>(name); }
     // The marks as the squares show them; a computer's mark on its way is
     // not shown yet.

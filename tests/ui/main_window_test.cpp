@@ -21,6 +21,7 @@
 #include <QtTest>
 
 #include <array>
+#include <cstdlib>
 #include <memory>
 
 using testing_support::answerMessages;
@@ -111,6 +112,7 @@ void MainWindowTest::freshStartShowsAnEmptyBoardAndZeroScore()
 
 void MainWindowTest::windowHasTheDesignedLayout()
 {
+    menuItem("statusLine").trigger();  // hidden, the window is as designed
     QCOMPARE(window().centralWidget()->size(), QSize(288, 321));
     QCOMPARE(window().minimumSize(), window().maximumSize());
     const Qt::WindowFlags flags = window().windowFlags();
@@ -155,7 +157,9 @@ void MainWindowTest::windowAndMessagesOpenCentredOnTheScreen()
     QTest::mouseClick(&squareNamed("square31"), Qt::LeftButton);
     QMessageBox* box = openMessage();
     QVERIFY(box);
-    QVERIFY((box->frameGeometry().center() - screen.center()).manhattanLength() <= 1);
+    // Across the window's centre; below the board, clear of its line
+    // (status_line_test.cpp).
+    QVERIFY(std::abs(box->frameGeometry().center().x() - screen.center().x()) <= 1);
     QTest::keyClick(box, Qt::Key_Escape);
 }
 
