@@ -1,6 +1,7 @@
 // Starts the game: the command line, the application, the main window with
 // the settings and records kept from earlier runs, then the hidden options
-// dialog, then the event loop until the main window is closed.
+// dialog, then the event loop until the main window is closed. The records
+// database is opened when first needed, not before the window shows.
 #include "Application.h"
 #include "ClockRandom.h"
 #include "CommandLine.h"
@@ -68,6 +69,8 @@ int main(int argc, char* argv[])
         QCoreApplication early(nameOnly, argv);
         ui::installTranslations(language);
         reading = cli::readCommandLine(arguments);
+        if (reading.records)
+            return cli::printRecords(store::Places::fromEnvironment());
     }
     if (reading.exitStatus)
         return *reading.exitStatus;
@@ -89,8 +92,9 @@ int main(int argc, char* argv[])
 
     ui::setUpApplication(app);
     ui::installTranslations(language);
-    store::SettingsStore settings(store::SettingsStore::standardPath());
-    store::RecordsStore records(store::RecordsStore::standardPath());
+    const store::Places places = store::Places::fromEnvironment();
+    store::SettingsStore settings(places.settings);
+    store::RecordsStore records(places.records, places.oldRecords);
     game::ClockRandom random;
     return waylandExit.status(ui::play(random, settings, records));
 }

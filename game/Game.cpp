@@ -162,7 +162,6 @@ void Game::endRound(Mark winner)
                            : *ahead == Side::Player ? Outcome::PlayerWon
                                                     : Outcome::ComputerWon;
         }
-        apply(records_, change);
         state_.recordsToKeep = change;
     }
     state_.assisted = false;
@@ -215,19 +214,6 @@ bool Game::applyOptions(const Options& options)
     options_ = options;
     newMatch();
     return true;
-}
-
-bool Game::setRecords(const Records& records)
-{
-    if (validate(records) != RecordsProblem::None)
-        return false;
-    records_ = records;
-    return true;
-}
-
-void Game::resetRecords()
-{
-    records_ = {};
 }
 
 void Game::undo()

@@ -27,7 +27,6 @@ public:
 
     const GameState& state() const { return state_; }
     const Options& options() const { return options_; }
-    const Records& records() const { return records_; }
     // The score of the match in play and whose each number is.
     Score score() const;
     // Who placed, or plays, `mark` under the options in force.
@@ -78,10 +77,6 @@ public:
     // among equally good ones. Nothing is placed. Refused when canHint() is
     // false.
     void hint();
-    // Starts from stored records (refused when they do not validate).
-    bool setRecords(const Records& records);
-    // The player reset the records: none are left.
-    void resetRecords();
 
 private:
     bool againstComputer() const { return options_.opponent != Opponent::SecondPlayer; }
@@ -102,7 +97,8 @@ private:
     // the turn ends.
     void endTurn();
     // A round ended with a line of `winner`'s marks, or drawn (Mark::None):
-    // counted, kept in the records, and the match ended by its rule.
+    // counted, what it changes in the records handed over to be kept, and
+    // the match ended by its rule.
     void endRound(Mark winner);
     void tellMatchOver();
     // What the turn does last (TurnEnd), once nothing is to be seen.
@@ -111,7 +107,6 @@ private:
     GameView& view_;
     GameState state_;
     Options options_;
-    Records records_;
     CasualComputer casual_;
     PerfectComputer perfect_;
 };

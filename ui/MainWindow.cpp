@@ -75,8 +75,6 @@ MainWindow::MainWindow(game::RandomSource& random, store::SettingsStore* setting
     connect(&menu_->players(), &QAction::triggered, this, &MainWindow::chooseOpponent);
     connect(&menu_->about(), &QAction::triggered, this, &MainWindow::showAbout);
 
-    if (const auto kept = stores_.loadRecords())
-        game_.setRecords(*kept);
     if (const auto keptOptions = stores_.loadOptions())
         game_.applyOptions(*keptOptions);
     scoreLine_->setText(Wording::scoreLine(game_.score()));
@@ -126,9 +124,7 @@ void MainWindow::settle()
 
 void MainWindow::keepRecords()
 {
-    // Other copies of the game may have added to the file: carry on from it.
-    if (const auto kept = stores_.keepRecords(game_.records()))
-        game_.setRecords(*kept);
+    stores_.keepRecords(game_.state().recordsToKeep);
     stores_.tellProblems();
 }
 
@@ -161,19 +157,17 @@ void MainWindow::updateCommands()
 
 void MainWindow::showRecords()
 {
-    // What the file holds now, the rounds other copies played included.
-    if (const auto fresh = stores_.refreshRecords(game_.records())) {
-        game_.setRecords(*fresh);
-        stores_.tellProblems();
-    }
     const QString reset = tr("Reset");
     // Cancelling the question returns to the records.
-    while (messages::choose(this, Wording::records(game_.records()), {Captions::ok(), reset}, 0, 0,
-                            Captions::records()) == 1) {
+    for (;;) {
+        // What the database holds as the box opens, the rounds other copies
+        // played included (and any round ended while the question was open).
+        const game::Records shown = stores_.records();
+        stores_.tellProblems();
+        if (messages::choose(this, Wording::records(shown), {Captions::ok(), reset}, 0, 0, Captions::records()) != 1)
+            return;
         if (messages::confirm(this, tr("Reset all records? This cannot be undone."), reset)) {
-            game_.resetRecords();
-            if (const auto kept = stores_.resetRecords())
-                game_.setRecords(*kept);
+            stores_.resetRecords();
             stores_.tellProblems();
             updateCommands();
             return;

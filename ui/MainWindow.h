@@ -50,6 +50,8 @@ public:
     void editSettings();     // "Настройки": the options dialog
     void chooseOpponent();   // "Игроки"
     void showAbout();        // "Об игре..."
+    // At quit: writes what the stores could not write yet.
+    void keepPendingAtQuit() { stores_.keepPendingAtQuit(); }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -64,8 +66,8 @@ private:
     // the game each is seen, until it plays on; then offers the commands it
     // takes.
     void settle();
-    // Keeps the records the game holds now, carries on from the file, and
-    // tells what could not be kept.
+    // Hands what the round changed in the records to the store, and tells
+    // what could not be kept.
     void keepRecords();
     SquareLabel& square(game::Square square) const;
     // Accepted options: applied to the game and kept.

@@ -43,7 +43,7 @@ struct GameFixture {
     {
         while (game.awaiting() != game::Awaiting::Nothing) {
             if (game.awaiting() == game::Awaiting::RecordsKept) {
-                view.records = game.records();
+                game::apply(view.records, game.state().recordsToKeep);
                 view.changes.push_back(game.state().recordsToKeep);
                 ++view.recordsKept;
             } else if (view.whileTelling) {

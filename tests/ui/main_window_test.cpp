@@ -6,6 +6,7 @@
 #include "Look.h"
 #include "Modal.h"
 #include "ScriptedRandom.h"
+#include "Wording.h"
 #include "MainWindow.h"
 #include "OptionsDialog.h"
 #include "WindowDriver.h"
@@ -90,6 +91,17 @@ private:
     }
     // The player wins column 1 with the computer's crosses kept off it.
     void playToColumnWin();
+    // What the records box shows as it opens; closed again with Escape.
+    QString recordsShown()
+    {
+        QString shown;
+        whenModalOpens([&](QWidget& box) {
+            shown = dynamic_cast<QMessageBox&>(box).text();
+            QTest::keyClick(&box, Qt::Key_Escape);
+        });
+        menuItem("records").trigger();
+        return shown;
+    }
     void chooseOpponent(int index);
 
     ScriptedRandom random_;
@@ -535,7 +547,6 @@ void MainWindowTest::recordsShowAndResetAfterConfirmation()
     playToColumnWin();
     whenModalOpens([](QWidget& box) { QTest::keyClick(&box, Qt::Key_Return); });
     QTest::mouseClick(&squareNamed("square31"), Qt::LeftButton);
-    QCOMPARE(mainWindow_->game().records().playerWins, 1);
 
     // Reset, then think better of it: nothing is lost.
     QString shown;
@@ -558,7 +569,7 @@ void MainWindowTest::recordsShowAndResetAfterConfirmation()
     QCOMPARE(caption, QString("Рекорды"));  // the box's own caption, as in the menu
     QCOMPARE(recordsIcon, QMessageBox::NoIcon);
     QCOMPARE(questionIcon, QMessageBox::Question);  // a box that asks shows so
-    QCOMPARE(mainWindow_->game().records().playerWins, 1);
+    QCOMPARE(recordsShown(), Wording::records({1, 1, 0, 0, 1, 1, 0, 0}));
 
     whenModalOpens([&](QWidget& box) {
         whenModalOpens([](QWidget& question) {
@@ -567,7 +578,7 @@ void MainWindowTest::recordsShowAndResetAfterConfirmation()
         QTest::mouseClick(buttonCaptioned(box, "Сбросить"), Qt::LeftButton);
     });
     menuItem("records").trigger();
-    QCOMPARE(mainWindow_->game().records(), game::Records{});
+    QCOMPARE(recordsShown(), Wording::records({}));
 }
 
 void MainWindowTest::menuShowsTheShortcuts()

@@ -257,7 +257,6 @@ void UndoHintTest::assistedWinIsScoredButNotRecorded()
     QVERIFY(QTest::qWaitFor([&] { return answerer.texts.size() >= 1; }));
     QCOMPARE(answerer.texts, QStringList{"Выиграли нолики"});
     QCOMPARE(score(), QString("Вы 1 : 0 Компьютер"));
-    QCOMPARE(window_->game().records(), game::Records{});
 
     QString shown;
     whenModalOpens([&](QWidget& box) {
@@ -265,6 +264,7 @@ void UndoHintTest::assistedWinIsScoredButNotRecorded()
         QTest::keyClick(&box, Qt::Key_Escape);
     });
     menuItem("records").trigger();
+    QCOMPARE(shown, Wording::records({}));  // the round is left out
     QVERIFY2(shown.contains("Раунды с отменой хода или подсказкой не учитываются и прерывают серию побед."),
              qPrintable(shown));
 }
