@@ -189,8 +189,15 @@ public:
         case SQLITE_FULL: return {Outcome::Failed, StoredFileWords::systemError(ENOSPC)};
         case SQLITE_CANTOPEN:
             if (error == ENXIO) {
-                const QString what = notAFile(path_);
-                return {Outcome::NotAFile, what.isEmpty() ? StoredFileWords::tr("something other than a file") : what};
+                // Something other than a file at the database's path, or at
+                // its journal's (which SQLite opens beside it).
+                if (const QString what = notAFile(path_); !what.isEmpty())
+                    return {Outcome::NotAFile, what};
+                const QString journal = targetOf(path_) + QStringLiteral("-journal");
+                if (const QString what = notAFile(journal); !what.isEmpty())
+                    return {Outcome::Failed,
+                            RecordsStore::tr("in place of its journal “%1” there is %2").arg(native(journal), what)};
+                return {Outcome::NotAFile, StoredFileWords::tr("something other than a file")};
             }
             // A database that could not be made, or a journal beside one
             // being written: the folder is at fault.

@@ -359,6 +359,10 @@ More: man 6 veltiro
         <source>In place of the records database “%1” there is %2.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>in place of its journal “%1” there is %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>

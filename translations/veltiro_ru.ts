@@ -374,6 +374,10 @@ More: man 6 veltiro
         <source>In place of the records database “%1” there is %2.</source>
         <translation>Вместо базы рекордов «%1» находится %2.</translation>
     </message>
+    <message>
+        <source>in place of its journal “%1” there is %2</source>
+        <translation>вместо её журнала «%1» находится %2</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>

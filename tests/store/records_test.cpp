@@ -444,6 +444,10 @@ void RecordsTest::keptDatabases_data()
     QTest::newRow("closed folder") << "closed folder"
                                    << QString(unreadable).replace("%4", "нет прав на открытие папки «%3»") << false;
     QTest::newRow("an empty file") << "empty" << QString() << true;
+    // A pipe where SQLite puts its journal: never waited on; the rounds wait.
+    QTest::newRow("pipe at its journal")
+        << "pipe at its journal"
+        << notSavedNow("%1", "вместо её журнала «%1-journal» находится именованный канал") << false;
 }
 
 void RecordsTest::keptDatabases()
@@ -463,6 +467,11 @@ void RecordsTest::keptDatabases()
         prepare(kind == "unreadable" ? "unreadable" : "closed folder", path(), readFile(path()));
     } else if (kind == "empty") {
         writeFile(path(), {});
+    } else if (kind == "pipe at its journal") {
+        // SQLite cannot open the database past it: nothing to show but this
+        // game's rounds.
+        store::RecordsStore(path()).add(Won);
+        prepare("pipe", path() + "-journal", {});
     } else {
         prepare(kind, path(), {});
     }

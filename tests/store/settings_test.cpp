@@ -8,11 +8,13 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <csignal>
 #include <memory>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -99,6 +101,7 @@ private slots:
     void aDamagedFileThroughALinkIsCopiedAsideAndTheLinkStays();
     void whatStandsAtTheLockIsNeverWaitedOn_data();
     void whatStandsAtTheLockIsNeverWaitedOn();
+    void aLockHeldLongIsToldWithItsHolderAndTheSettingsSavedLater_data();
     void aLockHeldLongIsToldWithItsHolderAndTheSettingsSavedLater();
     void aStaleLockOfAnotherUserNeverBlocks_data();
     void aStaleLockOfAnotherUserNeverBlocks();
@@ -528,24 +531,54 @@ void SettingsTest::whatStandsAtTheLockIsNeverWaitedOn()
 }
 
 // Another program holds the lock past the game's patience: the save gives
-// up, says who holds it, and the settings are written at the next save or
-// at quit.
+// up, says who holds it (another copy of the game, or a program by its
+// name), and the settings are written at the next save or at quit.
+void SettingsTest::aLockHeldLongIsToldWithItsHolderAndTheSettingsSavedLater_data()
+{
+    QTest::addColumn<bool>("copy");
+    QTest::newRow("another copy of the game") << true;
+    QTest::newRow("another program") << false;
+}
+
 void SettingsTest::aLockHeldLongIsToldWithItsHolderAndTheSettingsSavedLater()
 {
+    QFETCH(bool, copy);
     writeFile(path(), GoodSettings);
     store::SettingsStore store(path());
     QCOMPARE(store.load(), GoodSettingsRead);
-    LockHolder holder(path() + ".lock");
-    QVERIFY(holder.held());
+    const QString lock = path() + ".lock";
+    std::optional<LockHolder> holder;
+    QProcess other;
+    QString who;
+    if (copy) {
+        holder.emplace(lock);
+        QVERIFY(holder->held());
+        who = QString("другая копия игры (процесс %1)").arg(holder->pid());
+    } else {
+        // util-linux's flock(1) takes the lock and holds it while its command
+        // runs: cat, until its input is closed.
+        other.start("flock", {lock, "cat"});
+        QVERIFY(other.waitForStarted());
+        QVERIFY(QTest::qWaitFor([&] {
+            const int fd = ::open(QFile::encodeName(lock).constData(), O_RDONLY);
+            const bool taken = fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) != 0;
+            if (fd >= 0)
+                ::close(fd);
+            return taken;
+        }));
+        who = QString("программа «flock» (процесс %1)").arg(other.processId());
+    }
     QVERIFY(!store.save(Chosen));
     QVERIFY(!store.save(Chosen));
-    QCOMPARE(store.take(), QStringList{QString("Не удалось сохранить настройки в «%1» сейчас: другая копия игры "
-                                               "(процесс %2) держит файл занятым. Игра продолжается; они будут "
-                                               "сохранены при следующем изменении или при закрытии игры.")
-                                           .arg(native(path()))
-                                           .arg(holder.pid())});
+    QCOMPARE(store.take(), QStringList{QString("Не удалось сохранить настройки в «%1» сейчас: %2 держит файл занятым. "
+                                               "Игра продолжается; они будут сохранены при следующем изменении или "
+                                               "при закрытии игры.")
+                                           .arg(native(path()), who)});
     QCOMPARE(readFile(path()), GoodSettings);
-    holder.release();
+    if (holder)
+        holder->release();
+    other.closeWriteChannel();
+    QVERIFY(!copy == other.waitForFinished());
     QVERIFY(store.writePending());  // as at quit
     QCOMPARE(store.take(), QStringList());
     QCOMPARE(store::SettingsStore(path()).load(), Chosen);
