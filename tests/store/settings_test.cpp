@@ -110,6 +110,7 @@ private slots:
     void aFailedWriteKeepsTheFileAsItWas();
     void aFullDiskKeepsTheFileAsItWas();
     void theLastChoiceOfTwoCopiesWins();
+    void aSaveReplacesTheFileAndAHardLinkKeepsTheOldBytes();
 
 private:
     QString path() const { return dir_->filePath("config/veltiro.conf"); }
@@ -773,6 +774,24 @@ void SettingsTest::theLastChoiceOfTwoCopiesWins()
         QCOMPARE(store::SettingsStore(path()).load(), options);
     }
     QCOMPARE(first.take() + second.take(), QStringList());
+}
+
+// A save writes a new file and renames it over the old one, whole or not at
+// all; a second hard link to the old file therefore keeps the old bytes.
+// (A symbolic link is followed and stays: see the test of a damaged file
+// through a link.) The file keeps its permissions.
+void SettingsTest::aSaveReplacesTheFileAndAHardLinkKeepsTheOldBytes()
+{
+    writeFile(path(), GoodSettings);
+    QVERIFY(QFile::setPermissions(path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    const QString second = dir_->filePath("second-name.conf");
+    QCOMPARE(::link(QFile::encodeName(path()).constData(), QFile::encodeName(second).constData()), 0);
+    store::SettingsStore store(path());
+    QVERIFY(store.save(Chosen));
+    QCOMPARE(store::SettingsStore(path()).load(), Chosen);
+    QCOMPARE(readFile(second), GoodSettings);
+    QCOMPARE(QFile::permissions(path()), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                                             QFileDevice::WriteUser);
 }
 
 QTEST_GUILESS_MAIN(SettingsTest)
