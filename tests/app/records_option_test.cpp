@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QDirIterator>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -91,6 +92,11 @@ private:
         result.status = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
         result.out = QString::fromUtf8(program.readAllStandardOutput());
         result.err = QString::fromUtf8(program.readAllStandardError());
+        // Qt 6.8 notes that it fell back to C.UTF-8 when the language's
+        // locale is not generated on the machine: Qt's note, not the game's.
+        static const QRegularExpression qtNote(
+            R"(^Detected locale "[^"\n]*" with character encoding "[^"\n]*", which is not UTF-8\.\n[^\n]*\n[^\n]*\n[^\n]*information\.\n)");
+        result.err.remove(qtNote);
         return result;
     }
     QString data() const { return dir_->filePath("home/.local/share/veltiro/veltiro"); }
