@@ -1,6 +1,8 @@
 #include "CommandLine.h"
 
 #include "ProgramInfo.h"
+#include "Stores.h"
+#include "Wording.h"
 
 #include <QByteArray>
 #include <QCommandLineOption>
@@ -20,6 +22,7 @@ class CommandLine {
 
 constexpr int Stop = 0;
 constexpr int NotWritten = 1;
+constexpr int NoRecords = 1;
 constexpr int WrongUsage = 2;
 
 // Options that QGuiApplication, QApplication and the X11 platform plugin take
@@ -41,7 +44,7 @@ bool print(std::FILE* stream, const QString& text)
 int wrongUsage(const QString& complaint)
 {
     print(stderr, QStringLiteral("veltiro: %1\n").arg(complaint) +
-                      CommandLine::tr("Usage: veltiro [-h | --help] [-v | --version] [Qt options]\n"
+                      CommandLine::tr("Usage: veltiro [-h | --help] [-v | --version] [--records] [Qt options]\n"
                                       "More: veltiro --help\n"));
     return WrongUsage;
 }
@@ -105,19 +108,21 @@ Reading readCommandLine(const QStringList& arguments)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    const QCommandLineOption records(QStringLiteral("records"));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(records);
     for (const char* name : qtOptionsWithValue)
         parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
     for (const char* name : qtFlags)
         parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
 
     if (!parser.parse(arguments))
-        return {reportParseError(parser, arguments), {}};
+        return {reportParseError(parser, arguments), {}, false};
     if (!parser.positionalArguments().isEmpty())
         return {wrongUsage(CommandLine::tr("an extra argument “%1”")
                                .arg(parser.positionalArguments().constFirst())),
-                {}};
+                {}, false};
     if (parser.isSet(help))
         return {answer(CommandLine::tr("Usage: veltiro [options]\n"
                                        "\n"
@@ -126,17 +131,20 @@ Reading readCommandLine(const QStringList& arguments)
                                        "Options:\n"
                                        "  -h, --help      show this help and exit\n"
                                        "  -v, --version   show the version of the game and exit\n"
+                                       "  --records       show your records against the computer and exit\n"
                                        "\n"
                                        "Qt's standard options are accepted too, such as -platform NAME,\n"
                                        "-display DISPLAY, -style STYLE, -geometry WxH+X+Y, -reverse.\n"
                                        "\n"
                                        "More: man 6 veltiro\n"),
                        CommandLine::tr("the help could not be written out")),
-                {}};
+                {}, false};
     if (parser.isSet(version))
         return {answer(QStringLiteral("veltiro %1\n").arg(QLatin1String(veltiro::Version)),
                        CommandLine::tr("the version could not be written out")),
-                {}};
+                {}, false};
+    if (parser.isSet(records))
+        return {std::nullopt, {}, true};
 
     // Qt reads "-name value" for every option with a value, and "-name=value"
     // for a few only: each goes on as two arguments.
@@ -154,11 +162,23 @@ Reading readCommandLine(const QStringList& arguments)
             if (value.isEmpty())
                 return {wrongUsage(CommandLine::tr("the option “%1” needs a value")
                                        .arg(argument.section(QLatin1Char('='), 0, 0))),
-                        {}};
+                        {}, false};
             reading.qtArguments << QLatin1Char('-') + name << value;
         }
     }
     return reading;
+}
+
+int printRecords(const store::Places& places)
+{
+    const auto reading = store::RecordsStore::read(places.records, places.oldRecords);
+    if (!reading.records) {
+        print(stderr, QStringLiteral("veltiro: %1\n").arg(reading.problem));
+        return NoRecords;
+    }
+    if (!reading.problem.isEmpty())
+        print(stderr, QStringLiteral("veltiro: %1\n").arg(reading.problem));
+    return answer(Wording::recordsText(*reading.records), CommandLine::tr("the records could not be written out"));
 }
 
 }  // namespace cli

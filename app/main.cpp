@@ -1,6 +1,7 @@
 // Starts the game: the command line, the application, the stores of the
 // settings and records kept from earlier runs, then one Play (Play.h) until
-// its window is closed, and ends the process (WaylandExit.h).
+// its window is closed, and ends the process (WaylandExit.h). The records
+// database is opened when first needed, not before the window shows.
 #include "Application.h"
 #include "ClockRandom.h"
 #include "CommandLine.h"
@@ -68,6 +69,8 @@ int main(int argc, char* argv[])
         QCoreApplication early(nameOnly, argv);
         words::installTranslations(language);
         reading = cli::readCommandLine(arguments);
+        if (reading.records)
+            return cli::printRecords(store::Places::fromEnvironment());
     }
     if (reading.exitStatus)
         return *reading.exitStatus;
@@ -89,8 +92,9 @@ int main(int argc, char* argv[])
 
     app::setUpApplication(app);
     words::installTranslations(language);
-    store::SettingsStore settings(store::SettingsStore::standardPath());
-    store::RecordsStore records(store::RecordsStore::standardPath());
+    const store::Places places = store::Places::fromEnvironment();
+    store::SettingsStore settings(places.settings);
+    store::RecordsStore records(places.records, places.oldRecords);
     game::ClockRandom random;
     return waylandExit.status(app::play(random, settings, records));
 }

@@ -1,14 +1,11 @@
-// libFuzzer target: any bytes as the records file, with what an input puts
-// where the lock is. Records read from it survive a write and a read
-// unchanged, with the file's other keys, or stay as they were when the lock
-// or the size refuses the write; bytes
-// refused give no records and stay whole, where they were or set aside, and
-// a file left where it was is never written.
+// libFuzzer target: any bytes as the records file of 0.8, carried over into
+// a records database made where none exists. Records read from it go into
+// the database as they were, valid; bytes refused give no records and one
+// message; either way the old file stays as it was, byte for byte, and is
+// never set aside.
 #include "FuzzFiles.h"
+#include "OldRecordsFile.h"
 #include "Stores.h"
-
-#include <QJsonDocument>
-#include <QJsonObject>
 
 #include <cstddef>
 #include <cstdint>
@@ -25,37 +22,26 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const fuzzing::InputFolder folder;
-    const QString path = folder.filePath("records.json");
-    const fuzzing::Input input = fuzzing::split(data, size);
-    const QByteArray& bytes = input.bytes;
-    fuzzing::write(path, bytes);
-    fuzzing::placeAtLock(input.atLock, path);
+    const QString oldPath = folder.filePath("records.json");
+    const QString path = folder.filePath("records.sqlite");
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    fuzzing::write(oldPath, bytes);
 
-    store::RecordsStore store(path);
-    const game::Records loaded = store.load();
+    const store::RecordsReading reading = store::OldRecordsFile::read(bytes);
+    check(reading.verdict != store::Verdict::Good || game::validate(reading.records) == game::RecordsProblem::None,
+          "invalid records accepted");
+    store::RecordsStore store(path, oldPath);
+    const game::Records carried = store.records();
     const QStringList told = store.take();
-    const game::Records later{1, 1, 0, 0, 1, 1, 0, 0};
-
-    if (told.isEmpty()) {
-        check(game::validate(loaded) == game::RecordsProblem::None, "invalid records accepted");
-        check(contents(path) == bytes, "reading changed the file");
-        // Written back whole, or, past what stands at the lock or past the
-        // size the game reads, not at all.
-        if (!store.save(loaded)) {
-            fuzzing::checkNotSaved(store, path, bytes);
-            check(fuzzing::blocksWrites(input.atLock) ||
-                      QJsonDocument::fromJson(bytes).toJson(QJsonDocument::Compact).size() > 64 * 1024,
-                  "records read could not be written back");
-            return 0;
-        }
-        check(contents(path).size() <= 64 * 1024, "written past the size the game reads");
-        store::RecordsStore again(path);
-        check(again.load() == loaded, "records changed on their way through the file");
-        check(again.take().isEmpty(), "records written were refused");
-        check(QJsonDocument::fromJson(contents(path)).object() == QJsonDocument::fromJson(bytes).object(),
-              "the file's other keys were not kept");
-        return 0;
+    if (reading.verdict == store::Verdict::Good) {
+        check(told.isEmpty(), "records read were refused");
+        check(carried == reading.records, "records changed on their way into the database");
+    } else {
+        check(told.size() == 1, "bytes refused were not told once");
+        check(carried == game::Records{}, "bytes refused gave records");
     }
-    fuzzing::checkRefused(store, folder, path, bytes, told, loaded, later, input.atLock);
+    check(store::RecordsStore::read(path, oldPath).records == carried, "the database does not hold them");
+    check(contents(oldPath) == bytes, "the old file changed");
+    check(folder.files() == QStringList({"records.json", "records.sqlite"}), "files other than the two");
     return 0;
 }

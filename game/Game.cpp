@@ -152,7 +152,6 @@ void Game::endRound(Mark winner)
                            : *ahead == Side::Player ? Outcome::PlayerWon
                                                     : Outcome::ComputerWon;
         }
-        apply(records_, change);
         state_.assisted = false;
         // Kept before the match's end is told, in case the game is closed.
         state_.awaiting = RecordsToKeep{change};
@@ -208,19 +207,6 @@ bool Game::applyOptions(const Options& options)
     options_ = options;
     newMatch();
     return true;
-}
-
-bool Game::setRecords(const Records& records)
-{
-    if (validate(records) != RecordsProblem::None)
-        return false;
-    records_ = records;
-    return true;
-}
-
-void Game::resetRecords()
-{
-    records_ = {};
 }
 
 void Game::undo()

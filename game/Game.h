@@ -28,7 +28,6 @@ public:
 
     const GameState& state() const { return state_; }
     const Options& options() const { return options_; }
-    const Records& records() const { return records_; }
     // The score of the match in play and whose each number is.
     Score score() const;
     // Who placed, or plays, `mark` under the options in force.
@@ -85,10 +84,6 @@ public:
     // among equally good ones. Nothing is placed. Refused when canHint() is
     // false.
     void hint();
-    // Starts from stored records (refused when they do not validate).
-    bool setRecords(const Records& records);
-    // The player reset the records: none are left.
-    void resetRecords();
 
 private:
     bool againstComputer() const { return options_.opponent != Opponent::SecondPlayer; }
@@ -104,7 +99,8 @@ private:
     // play goes on.
     void endTurn();
     // A round ended with a line of `winner`'s marks, or drawn (Mark::None):
-    // counted, kept in the records, and the match ended by its rule.
+    // counted, what it changes in the records handed over to be kept, and
+    // the match ended by its rule.
     void endRound(Mark winner);
     void tellMatchOver();
     // Once nothing is to be seen or kept: the computer moves when its mark
@@ -114,7 +110,6 @@ private:
     GameView& view_;
     GameState state_;
     Options options_;
-    Records records_;
     CasualComputer casual_;
     PerfectComputer perfect_;
 };

@@ -54,17 +54,4 @@ enum class RecordsProblem {
 };
 RecordsProblem validate(const Records& records);
 
-// The records of several copies of the game played at once, all kept in one
-// file. `kept` is what the file holds now, `base` what this copy last read
-// from it or wrote to it, `played` this copy's records now, grown from
-// `base`. Returns what the file should hold: what others added to it since
-// `base`, plus the rounds and matches this copy played since, with the
-// longest run the longest of all; a round that ended this copy's run
-// without being counted (an undo or a hint) ends the file's run too.
-// Counts below `base` in `kept` are another copy's reset, on top of which
-// only the rounds this copy played since `base` go; counts below `base` in
-// `played` add nothing (a reset is no merge: the store writes it as it is).
-// Valid records in, valid records out.
-Records merge(const Records& kept, const Records& base, const Records& played);
-
 }  // namespace game

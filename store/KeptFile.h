@@ -1,38 +1,40 @@
-// One small file the game keeps between runs, read and written without
-// trusting what stands in its place: only a regular file (or a link to one)
-// is ever opened, so a pipe cannot block the game, and never more than the
-// format's limit of it is read. A format plugs in as a parser of the bytes;
-// the file is set aside only when it is damaged (empty, past the limit, or
-// so judged by the parser), and written whole, under a lock that copies of
-// the game take in turn, only with bytes its parser reads back as meant.
+// The files the game keeps, on the system's own calls: every file and lock
+// is opened once, without waiting (a named pipe there never blocks the game),
+// and judged by what was opened (fstat), so nothing can change between a
+// check and its use. A file is read within a size limit, written whole in
+// one step (a new file beside it, synced, renamed over it; through a
+// symbolic link, over the link's target, so the link stays), and set aside
+// under a new name only when it is damaged. Locks are kernel locks (flock)
+// on an opened lock file: they die with the program that holds them, so no
+// stale lock can stay behind.
 #pragma once
 
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QFileDevice>
-#include <QLockFile>
 #include <QString>
-#include <QStringList>
 
-#include <memory>
-#include <utility>
+#include <chrono>
+
+#include <sys/types.h>
 
 namespace store {
 
-// What a parser makes of a file's bytes.
+using Clock = std::chrono::steady_clock;
+
+// What a reader makes of a kept file's bytes.
 enum class Verdict {
     Good,
-    Newer,       // a newer version's file: left as it is
-    Damaged,     // set aside; `why` says why, in a sentence
-    Unreadable,  // could not be looked at: left as it is; `why` in words
+    Newer,    // a newer version's file: left as it is, never written
+    Damaged,  // set aside; a sentence says why
 };
 
-template <typename Value>
-struct Parsed {
-    Verdict verdict = Verdict::Damaged;
-    Value value{};
-    QString why;
-};
+// The longest the game waits for a lock another program holds before it
+// gives up for now. A copy of the game holds one for a few milliseconds
+// (one small write and its sync); longer means a stopped or stuck program,
+// and the window must not freeze on it.
+inline constexpr std::chrono::milliseconds Patience{250};
+// At quit nothing freezes any more: what is pending gets longer.
+inline constexpr std::chrono::milliseconds PatienceAtQuit{1000};
 
 // `path` as the player's system writes it, for messages.
 QString native(const QString& path);
@@ -43,126 +45,89 @@ class StoredFileWords {
 
 public:
     static QString empty();
-    // A file's error, in words.
-    static QString fileError(QFileDevice::FileError error);
+    // What the system said when a file could not be written, read or
+    // opened (an errno), in words.
+    static QString systemError(int error);
+    static QString readError();
+    static QString noPermissionToRead();
+    static QString noPermissionToOpenFolder(const QString& folder);
+    static QString noPermissionToWriteIn(const QString& folder);
+    static QString folderCannotBeMade(const QString& folder);
     static QString tooLarge(qint64 limit);
     static QString unknownFormat(const QString& format);
     // A stored value as the player would type it, cut short when long.
     static QString shortened(const QString& value);
 };
 
-// What a store says about its file. Each sentence is whole and holds the
-// file's path as %1.
-struct FileWords {
-    QString notAFile;         // %2: what stands there
-    QString unreadable;       // %2: why
-    QString newer;
-    QString damaged;          // followed by why and one of the three below
-    QString notSetAside;
-    QString setAsideLoading;  // %1 here: where it was set aside
-    QString setAsideSaving;   // likewise
-    QString writeFailed;      // %2: why
-    QString busy;             // another copy held the lock: saved later
+// What was found at a kept file's path.
+struct Found {
+    enum class Kind {
+        Nothing,     // no file there
+        File,        // a regular file, or a link to one, read whole
+        NotAFile,    // `why` says what stands there
+        Unreadable,  // `why` says why
+        TooLarge,    // past the limit
+    };
+    Kind kind = Kind::Nothing;
+    QByteArray bytes;
+    QString why;
+    bool throughLink = false;  // reached through a symbolic link
+    dev_t device = 0;          // File and TooLarge: which file it was
+    ino_t inode = 0;
 };
 
-class KeptFile {
+// Reads the file at `path`, at most `limit` bytes of it. Anything but a
+// regular file is named and never read.
+Found readKept(const QString& path, qint64 limit);
+
+// What stands at `path`, in words, when it is not a regular file (nor a link
+// to one); empty otherwise, and when nothing is there.
+QString notAFile(const QString& path);
+
+// The file that `path` names: the target of a symbolic link, followed to
+// its end, or `path` itself.
+QString targetOf(const QString& path);
+
+// Writes `bytes` in place of the file at `path` (of its target, when `path`
+// is a link) in one step, keeping its permissions. Returns 0, or the errno
+// of the step that failed; the file is then as it was.
+int replaceFile(const QString& path, const QByteArray& bytes);
+
+// Keeps the damaged file at `path` beside it, byte for byte, as
+// "<path>.damaged-<date>-<time>". A file of its own is renamed, unless
+// `stays` (then linked, or copied): the caller replaces it. A file reached
+// through a link is copied: the link and its target stay, and the caller
+// writes through the link. Returns where it was kept, or an empty string and
+// the errno in `error`.
+QString setAside(const QString& path, bool throughLink, bool stays, int* error);
+
+// Who holds a lock on the file (`device`, `inode`), as the system lists its
+// locks: "another copy of the game (process 123)", "the program “sqlite3”
+// (process 123)", or "another program" when it does not say.
+QString lockHolder(dev_t device, ino_t inode);
+
+// A kernel lock (flock) on the lock file `lockPath`, taken when made and
+// released when destroyed or when the program ends. It waits for another
+// holder until `deadline` at most. The lock file is never removed: a
+// program that removes it (the game 0.8 did) is noticed, and the lock taken
+// again on the file that is there now.
+class FileLock {
 public:
-    enum class When { Loading, Saving };
-    enum class Found {
-        Nothing,  // no file, or a damaged one now set aside
-        Good,
-        Refused,  // left as it is and never written
-    };
-    template <typename Value>
-    struct Examined {
-        Found found = Found::Nothing;
-        Value value{};
-        QByteArray bytes;  // Good: the file's bytes
-    };
+    enum class State { Held, Busy, Failed };
 
-    // `words` is asked when there is something to say, so that it speaks
-    // the language installed by then.
-    KeptFile(QString path, qint64 limit, FileWords (*words)());
+    FileLock(const QString& lockPath, Clock::time_point deadline, bool makeFolder);
+    ~FileLock();
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
 
-    const QString& path() const { return path_; }
-    bool keptOff() const { return keepOff_; }
-
-    // Reads the file and has `parse` judge its bytes. A damaged file is set
-    // aside; anything else refused is reported and never written.
-    template <typename Parse>
-    auto examine(When when, const Parse& parse)
-    {
-        using Value = decltype(parse(QByteArray()).value);
-        Examined<Value> examined;
-        QByteArray bytes;
-        examined.found = readWithin(when, &bytes);
-        if (examined.found != Found::Good)
-            return examined;
-        auto parsed = parse(bytes);
-        examined.found = judge(parsed.verdict, parsed.why, when);
-        if (examined.found == Found::Good) {
-            examined.value = std::move(parsed.value);
-            examined.bytes = std::move(bytes);
-        }
-        return examined;
-    }
-
-    // Under the lock, reads the file again and writes `next(examined)`,
-    // the bytes of what is to be kept, in its place in one step. They are
-    // written only when `parse` reads them back as a value `meant` accepts
-    // and they are within the limit; otherwise the file stays as it was.
-    // A refused file is never written. Failures are told once a run.
-    template <typename Parse, typename Next, typename Meant>
-    bool update(const Parse& parse, Next next, Meant meant)
-    {
-        if (keepOff_)
-            return false;
-        QString why;
-        bool busy = false;
-        const auto held = lock(&why, true, &busy);
-        if (busy)
-            return lockBusy();
-        if (!held)
-            return writeFailed(why);
-        const auto examined = examine(When::Saving, parse);
-        if (examined.found == Found::Refused)
-            return false;
-        const QByteArray bytes = next(examined);
-        const auto back = parse(bytes);
-        // Bytes the parser could not look at are not written blind.
-        if (back.verdict == Verdict::Unreadable)
-            return writeFailed(back.why);
-        return write(bytes, back.verdict == Verdict::Good && meant(back.value));
-    }
-
-    // Takes the lock beside the file ("<path>.lock"), which QSettings uses
-    // too, so that copies of the game write one after another; makes the
-    // folder first when asked to. Gives up after a few seconds, or at once
-    // when the lock cannot be made or something other than a small regular
-    // file stands where the lock or Qt's own ".rmlock" would be; then
-    // returns nothing and says why, and whether another copy held it.
-    std::unique_ptr<QLockFile> lock(QString* why, bool makeFolder = false, bool* busy = nullptr) const;
-
-    // Problems to tell the player about, as sentences.
-    QStringList take() { return std::exchange(problems_, {}); }
+    State state() const { return state_; }
+    // Busy: who holds it; Failed: why it could not be taken.
+    const QString& why() const { return why_; }
 
 private:
-    bool write(const QByteArray& bytes, bool accepted);
-    bool writeFailed(const QString& why);
-    // Reports, once a run, that another copy held the lock; returns false.
-    bool lockBusy();
-    Found readWithin(When when, QByteArray* bytes);
-    Found judge(Verdict verdict, const QString& why, When when);
-    Found damaged(const QString& why, When when);
-    void refuse(const QString& problem);
-
-    QString path_;
-    qint64 limit_;
-    FileWords (*words_)();
-    QStringList problems_;
-    bool keepOff_ = false;  // the file is left as it is: never written
-    bool writeFailureReported_ = false;
-    bool lockBusyReported_ = false;
+    State state_ = State::Failed;
+    QString why_;
+    int fd_ = -1;
 };
 
 }  // namespace store

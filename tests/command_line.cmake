@@ -32,10 +32,10 @@ function(expect lang platform arguments status out_regex err_regex)
     endif()
 endfunction()
 
-set(usage "\nИспользование: veltiro \\[-h \\| --help\\] \\[-v \\| --version\\] \\[параметры Qt\\]\nПодробнее: veltiro --help\n$")
-set(usage_en "\nUsage: veltiro \\[-h \\| --help\\] \\[-v \\| --version\\] \\[Qt options\\]\nMore: veltiro --help\n$")
+set(usage "\nИспользование: veltiro \\[-h \\| --help\\] \\[-v \\| --version\\] \\[--records\\] \\[параметры Qt\\]\nПодробнее: veltiro --help\n$")
+set(usage_en "\nUsage: veltiro \\[-h \\| --help\\] \\[-v \\| --version\\] \\[--records\\] \\[Qt options\\]\nMore: veltiro --help\n$")
 string(REPLACE "." "\\." version "${VERSION}")
-set(help_ru "^Использование: veltiro \\[параметры\\]\n.*--version.*-platform.*man 6 veltiro\n$")
+set(help_ru "^Использование: veltiro \\[параметры\\]\n.*--version.*--records.*-platform.*man 6 veltiro\n$")
 
 foreach(help --help -h)
     expect(C.UTF-8 xcb "${help}" 0 "${help_ru}" "^$")
@@ -53,6 +53,7 @@ expect(C.UTF-8 xcb "-platform" 2 "^$" "^veltiro: после параметра �
 expect(C.UTF-8 xcb "-platform=" 2 "^$" "^veltiro: после параметра «-platform» нужно значение${usage}")
 expect(en_US.UTF-8 xcb "-platform" 2 "^$" "^veltiro: the option “-platform” needs a value${usage_en}")
 expect(C.UTF-8 xcb "--version=2" 2 "^$" "^veltiro: параметр «--version» не принимает значения${usage}")
+expect(C.UTF-8 xcb "--records=all" 2 "^$" "^veltiro: параметр «--records» не принимает значения${usage}")
 expect(C.UTF-8 xcb "-reverse=1" 2 "^$" "^veltiro: параметр «-reverse» не принимает значения${usage}")
 expect(C.UTF-8 xcb "board.txt" 2 "^$" "^veltiro: лишний аргумент «board.txt»${usage}")
 # Qt's options with and without values are accepted beside ours...

@@ -1,4 +1,4 @@
-# Starts the program offscreen with a records file of a newer version, which
+# Starts the program offscreen with a settings file of a newer version, which
 # it tells of once its window is shown, and sends it SIGTERM at several
 # moments of its start: before its window, about when the message is due,
 # with the message open. Each time it must end by itself within ten seconds
@@ -6,9 +6,9 @@
 # Usage: cmake -DPROGRAM=<veltiro> -DWORK=<scratch folder> -P session_end.cmake
 find_program(TIMEOUT timeout REQUIRED)
 file(REMOVE_RECURSE ${WORK})
-set(records ${WORK}/data/veltiro/veltiro/records.json)
-set(newer "{\"format\": 2, \"roundsPlayed\": 7}")
-file(WRITE ${records} "${newer}")
+set(settings ${WORK}/config/veltiro/veltiro.conf)
+set(newer "[General]\nformat=2\nside=X\n")
+file(WRITE ${settings} "${newer}")
 set(ENV{HOME} ${WORK})
 set(ENV{XDG_CONFIG_HOME} ${WORK}/config)
 set(ENV{XDG_DATA_HOME} ${WORK}/data)
@@ -26,9 +26,9 @@ foreach(delay 0.01 0.05 0.1 0.2 0.3 0.5 0.8 1.5)
     if(NOT status EQUAL 124)
         string(APPEND failures "SIGTERM after ${delay} s: exit ${status}, not ended by the signal\n")
     endif()
-    file(READ ${records} kept)
+    file(READ ${settings} kept)
     if(NOT kept STREQUAL newer)
-        string(APPEND failures "SIGTERM after ${delay} s: the records file changed: ${kept}\n")
+        string(APPEND failures "SIGTERM after ${delay} s: the settings file changed: ${kept}\n")
     endif()
 endforeach()
 if(failures)

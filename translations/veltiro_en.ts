@@ -66,29 +66,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: veltiro [-h | --help] [-v | --version] [Qt options]
-More: veltiro --help
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>the command line is wrong</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Usage: veltiro [options]
-
-Veltiro — noughts and crosses on a 3 × 3 board.
-
-Options:
-  -h, --help      show this help and exit
-  -v, --version   show the version of the game and exit
-
-Qt&apos;s standard options are accepted too, such as -platform NAME,
--display DISPLAY, -style STYLE, -geometry WxH+X+Y, -reverse.
-
-More: man 6 veltiro
-</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -113,6 +91,33 @@ More: man 6 veltiro
     </message>
     <message>
         <source>an extra argument “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: veltiro [-h | --help] [-v | --version] [--records] [Qt options]
+More: veltiro --help
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: veltiro [options]
+
+Veltiro — noughts and crosses on a 3 × 3 board.
+
+Options:
+  -h, --help      show this help and exit
+  -v, --version   show the version of the game and exit
+  --records       show your records against the computer and exit
+
+Qt&apos;s standard options are accepted too, such as -platform NAME,
+-display DISPLAY, -style STYLE, -geometry WxH+X+Y, -reverse.
+
+More: man 6 veltiro
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the records could not be written out</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -305,6 +310,33 @@ More: man 6 veltiro
     </message>
 </context>
 <context>
+    <name>OldRecordsFile</name>
+    <message>
+        <source>The file cannot be read as a records file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file names no format.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The count “%1” is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The value “%2” of “%1” is not a whole number from 0 to %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The records hold negative numbers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The numbers in the records do not add up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OptionsDialog</name>
     <message>
         <source>Game settings</source>
@@ -373,90 +405,130 @@ More: man 6 veltiro
 <context>
     <name>RecordsStore</name>
     <message>
-        <source>The file cannot be read as a records file.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file names no format.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>It could not be set aside, so it stays as it is and the records are not kept.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The count “%1” is missing.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The value “%2” of “%1” is not a whole number from 0 to %3.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>In place of the records file “%1” there is %2. It stays as it is; the records of this game are not kept.</source>
+        <source>SQLite finds it damaged, or it is not a database.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The records file “%1” cannot be read: %2. It stays as it is; the records of this game are not kept.</source>
+        <source>a change left unfinished must be undone first, which the game does the next time it keeps the records</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The records file “%1” was written by a newer version of the game. It stays as it is and will not be changed; the records of this game are not kept.</source>
+        <source>there is no permission to write it</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The records file “%1” is damaged.</source>
+        <source>Its table of records is missing or incomplete.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>It has been kept as “%1”; the records start anew.</source>
+        <source>In its place there is %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>It has been kept as “%1”; the records of this game take its place.</source>
+        <source>It cannot be read: %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The records could not be saved to “%1”: %2. The game goes on, but the records are not kept.</source>
+        <source>It was written by a newer version of the game.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The records could not be saved to “%1” just now: another copy of the game kept the file locked. The game goes on; its rounds are added at the next save.</source>
+        <source>It fails SQLite&apos;s check of its pages.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The records hold negative numbers.</source>
+        <source>It is not a records database.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The numbers in the records do not add up.</source>
+        <source>The last rounds of this game could not be added to the records in “%1”: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no home folder to keep them in (HOME is not set to an absolute path)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The records are not kept: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The records of the earlier version in “%1” could not be carried over. %2 The file stays as it is; the records start anew.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The records database “%1” is damaged. %2 It has been kept as “%3”; the records this game knew take its place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 kept the database locked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The records could not be saved to “%1” just now: %2 kept the database locked. The game goes on and keeps its rounds; they are added at the next change or when the game is closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The records could not be saved to “%1” just now: %2. The game goes on and keeps its rounds; they are added as soon as that can be done, at the latest when the game is closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The records database “%1” is damaged. %2 It could not be set aside just now; the game keeps its rounds and tries again at the next change.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The records database “%1” was written by a newer version of the game. It is read but never changed; the records of this game are not kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In place of the records database “%1” there is %2. It stays as it is; the records of this game are not kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The records database “%1” cannot be read: %2. It stays as it is; the records of this game are not kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no home folder to keep the records in (HOME is not set to an absolute path).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The records of the earlier version in “%1” cannot be read. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The records database “%1” cannot be read just now: %2 keeps it locked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The records database “%1” cannot be read: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The records database “%1” is damaged. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The records database “%1” was written by a newer version of the game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In place of the records database “%1” there is %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in place of its journal “%1” there is %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>SettingsStore</name>
     <message>
-        <source>The file cannot be read as a settings file.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>It could not be set aside, so it stays as it is and the settings are not saved.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The value “%2” of “%1” is not one the game knows.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The value “%2” of “%1” is not a whole number.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The value “%2” of “%1” does not go with rounds without end.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The value “%2” of “%1” is not a whole number from %3 to %4.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -484,15 +556,62 @@ More: man 6 veltiro
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The settings could not be saved to “%1”: %2. The game goes on, but the settings are not kept.</source>
+        <source>The settings last chosen could not be saved to “%1”: %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The settings could not be saved to “%1” just now: another copy of the game kept the file locked. The game goes on; they are saved at the next change.</source>
+        <source>there is no home folder to keep them in (HOME is not set to an absolute path)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings are not kept: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to “%1”: %2. The game goes on with them; it tries again at the next change and when it is closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 kept the file locked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to “%1” just now: %2 kept the file locked. The game goes on; they are saved at the next change or when the game is closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file holds lines the game cannot keep unchanged, so it stays as it was</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file would grow larger than %1 KiB, more than the game reads back, so it stays as it was</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>In the settings file “%1”, the value “%2” of “%3” is not one the game knows, so the status line is shown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsText</name>
+    <message>
+        <source>The file cannot be read as a settings file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The value “%2” of “%1” is not one the game knows.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The value “%2” of “%1” is not a whole number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The value “%2” of “%1” does not go with rounds without end.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The value “%2” of “%1” is not a whole number from %3 to %4.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -579,31 +698,11 @@ More: man 6 veltiro
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the system could not write it</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the disk is full or the system is out of resources</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>it could not be opened</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>there is no permission for it</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the system reported an error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>there is no permission to read it</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>another copy of the game kept it locked</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -627,10 +726,6 @@ More: man 6 veltiro
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>its lock file “%1” could not be made</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>the folder “%1” cannot be made</source>
         <translation type="unfinished"></translation>
     </message>
@@ -639,19 +734,59 @@ More: man 6 veltiro
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>a file far larger than a lock file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the file would grow larger than %1 KiB, more than the game reads back, so it stays as it was</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the file holds lines the game cannot keep unchanged, so it stays as it was</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>there is no permission to open the folder “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file would be larger than this program may write (ulimit -f)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the disk is mounted read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the disk reported an error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the system is out of resources</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the system reported “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another copy of the game (process %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another program (process %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the program “%1” (process %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no permission to open its lock file “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its lock file “%1” could not be made: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its lock file “%1” could not be locked: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -66,44 +66,8 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: veltiro [-h | --help] [-v | --version] [Qt options]
-More: veltiro --help
-</source>
-        <translation>Использование: veltiro [-h | --help] [-v | --version] [параметры Qt]
-Подробнее: veltiro --help
-</translation>
-    </message>
-    <message>
         <source>the command line is wrong</source>
         <translation>неверная командная строка</translation>
-    </message>
-    <message>
-        <source>Usage: veltiro [options]
-
-Veltiro — noughts and crosses on a 3 × 3 board.
-
-Options:
-  -h, --help      show this help and exit
-  -v, --version   show the version of the game and exit
-
-Qt&apos;s standard options are accepted too, such as -platform NAME,
--display DISPLAY, -style STYLE, -geometry WxH+X+Y, -reverse.
-
-More: man 6 veltiro
-</source>
-        <translation>Использование: veltiro [параметры]
-
-Вельтиро — крестики-нолики на поле 3 × 3.
-
-Параметры:
-  -h, --help      показать эту справку и выйти
-  -v, --version   показать версию игры и выйти
-
-Принимаются и стандартные параметры Qt, например -platform ИМЯ,
--display ДИСПЛЕЙ, -style СТИЛЬ, -geometry ШxВ+X+Y, -reverse.
-
-Подробнее: man 6 veltiro
-</translation>
     </message>
     <message>
         <source>the help could not be written out</source>
@@ -128,6 +92,48 @@ More: man 6 veltiro
     <message>
         <source>an extra argument “%1”</source>
         <translation>лишний аргумент «%1»</translation>
+    </message>
+    <message>
+        <source>Usage: veltiro [-h | --help] [-v | --version] [--records] [Qt options]
+More: veltiro --help
+</source>
+        <translation>Использование: veltiro [-h | --help] [-v | --version] [--records] [параметры Qt]
+Подробнее: veltiro --help
+</translation>
+    </message>
+    <message>
+        <source>Usage: veltiro [options]
+
+Veltiro — noughts and crosses on a 3 × 3 board.
+
+Options:
+  -h, --help      show this help and exit
+  -v, --version   show the version of the game and exit
+  --records       show your records against the computer and exit
+
+Qt&apos;s standard options are accepted too, such as -platform NAME,
+-display DISPLAY, -style STYLE, -geometry WxH+X+Y, -reverse.
+
+More: man 6 veltiro
+</source>
+        <translation>Использование: veltiro [параметры]
+
+Вельтиро — крестики-нолики на поле 3 × 3.
+
+Параметры:
+  -h, --help      показать эту справку и выйти
+  -v, --version   показать версию игры и выйти
+  --records       показать ваши рекорды в играх против компьютера и выйти
+
+Принимаются и стандартные параметры Qt, например -platform ИМЯ,
+-display ДИСПЛЕЙ, -style СТИЛЬ, -geometry ШxВ+X+Y, -reverse.
+
+Подробнее: man 6 veltiro
+</translation>
+    </message>
+    <message>
+        <source>the records could not be written out</source>
+        <translation>не удалось вывести рекорды</translation>
     </message>
 </context>
 <context>
@@ -319,6 +325,33 @@ More: man 6 veltiro
     </message>
 </context>
 <context>
+    <name>OldRecordsFile</name>
+    <message>
+        <source>The file cannot be read as a records file.</source>
+        <translation>Файл не читается как файл рекордов.</translation>
+    </message>
+    <message>
+        <source>The file names no format.</source>
+        <translation>В файле не указан формат.</translation>
+    </message>
+    <message>
+        <source>The count “%1” is missing.</source>
+        <translation>Нет счёта «%1».</translation>
+    </message>
+    <message>
+        <source>The value “%2” of “%1” is not a whole number from 0 to %3.</source>
+        <translation>Значение «%2» у «%1» — не целое число от 0 до %3.</translation>
+    </message>
+    <message>
+        <source>The records hold negative numbers.</source>
+        <translation>В рекордах есть отрицательные числа.</translation>
+    </message>
+    <message>
+        <source>The numbers in the records do not add up.</source>
+        <translation>Числа в рекордах не сходятся.</translation>
+    </message>
+</context>
+<context>
     <name>OptionsDialog</name>
     <message>
         <source>Game settings</source>
@@ -387,91 +420,131 @@ More: man 6 veltiro
 <context>
     <name>RecordsStore</name>
     <message>
-        <source>The file cannot be read as a records file.</source>
-        <translation>Файл не читается как файл рекордов.</translation>
-    </message>
-    <message>
-        <source>The file names no format.</source>
-        <translation>В файле не указан формат.</translation>
-    </message>
-    <message>
-        <source>It could not be set aside, so it stays as it is and the records are not kept.</source>
-        <translation>Отложить его в сторону не удалось, поэтому он останется как есть, а рекорды не будут сохраняться.</translation>
-    </message>
-    <message>
-        <source>The count “%1” is missing.</source>
-        <translation>Нет счёта «%1».</translation>
-    </message>
-    <message>
         <source>The value “%2” of “%1” is not a whole number from 0 to %3.</source>
         <translation>Значение «%2» у «%1» — не целое число от 0 до %3.</translation>
     </message>
     <message>
-        <source>In place of the records file “%1” there is %2. It stays as it is; the records of this game are not kept.</source>
-        <translation>Вместо файла рекордов «%1» находится %2. Это останется как есть; рекорды этой игры не сохраняются.</translation>
+        <source>SQLite finds it damaged, or it is not a database.</source>
+        <translation>SQLite находит её повреждённой, или это не база данных.</translation>
     </message>
     <message>
-        <source>The records file “%1” cannot be read: %2. It stays as it is; the records of this game are not kept.</source>
-        <translation>Файл рекордов «%1» не удаётся прочитать: %2. Он останется как есть; рекорды этой игры не сохраняются.</translation>
+        <source>a change left unfinished must be undone first, which the game does the next time it keeps the records</source>
+        <translation>сначала нужно отменить незавершённое изменение, а это игра сделает, когда в следующий раз будет сохранять рекорды</translation>
     </message>
     <message>
-        <source>The records file “%1” was written by a newer version of the game. It stays as it is and will not be changed; the records of this game are not kept.</source>
-        <translation>Файл рекордов «%1» записан более новой версией игры. Он останется как есть и не будет изменён; рекорды этой игры не сохраняются.</translation>
+        <source>there is no permission to write it</source>
+        <translation>нет прав на её запись</translation>
     </message>
     <message>
-        <source>The records file “%1” is damaged.</source>
-        <translation>Файл рекордов «%1» повреждён.</translation>
+        <source>Its table of records is missing or incomplete.</source>
+        <translation>В ней нет таблицы рекордов, или таблица неполна.</translation>
     </message>
     <message>
-        <source>It has been kept as “%1”; the records start anew.</source>
-        <translation>Он сохранён как «%1»; рекорды начаты заново.</translation>
+        <source>In its place there is %1.</source>
+        <translation>На его месте находится %1.</translation>
     </message>
     <message>
-        <source>It has been kept as “%1”; the records of this game take its place.</source>
-        <translation>Он сохранён как «%1»; на его место записаны рекорды этой игры.</translation>
+        <source>It cannot be read: %1.</source>
+        <translation>Его не удаётся прочитать: %1.</translation>
     </message>
     <message>
-        <source>The records could not be saved to “%1”: %2. The game goes on, but the records are not kept.</source>
-        <translation>Не удалось сохранить рекорды в «%1»: %2. Игра продолжается, но рекорды не будут сохраняться.</translation>
+        <source>It was written by a newer version of the game.</source>
+        <translation>Он записан более новой версией игры.</translation>
     </message>
     <message>
-        <source>The records could not be saved to “%1” just now: another copy of the game kept the file locked. The game goes on; its rounds are added at the next save.</source>
-        <translation>Не удалось сохранить рекорды в «%1» сейчас: файл заблокирован другой копией игры. Игра продолжается; её раунды будут добавлены при следующем сохранении.</translation>
+        <source>It fails SQLite&apos;s check of its pages.</source>
+        <translation>Она не проходит проверку страниц SQLite.</translation>
     </message>
     <message>
-        <source>The records hold negative numbers.</source>
-        <translation>В рекордах есть отрицательные числа.</translation>
+        <source>It is not a records database.</source>
+        <translation>Это не база рекордов.</translation>
     </message>
     <message>
-        <source>The numbers in the records do not add up.</source>
-        <translation>Числа в рекордах не сходятся.</translation>
+        <source>The last rounds of this game could not be added to the records in “%1”: %2.</source>
+        <translation>Последние раунды этой игры не удалось добавить в рекорды в «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>there is no home folder to keep them in (HOME is not set to an absolute path)</source>
+        <translation>нет домашней папки, где их хранить (HOME не задан как абсолютный путь)</translation>
+    </message>
+    <message>
+        <source>The records are not kept: %1.</source>
+        <translation>Рекорды не сохраняются: %1.</translation>
+    </message>
+    <message>
+        <source>The records of the earlier version in “%1” could not be carried over. %2 The file stays as it is; the records start anew.</source>
+        <translation>Рекорды прежней версии из «%1» не удалось перенести. %2 Файл останется как есть; рекорды начаты заново.</translation>
+    </message>
+    <message>
+        <source>The records database “%1” is damaged. %2 It has been kept as “%3”; the records this game knew take its place.</source>
+        <translation>База рекордов «%1» повреждена. %2 Она сохранена как «%3»; на её место записаны рекорды, известные этой игре.</translation>
+    </message>
+    <message>
+        <source>%1 kept the database locked</source>
+        <translation>%1 держит базу занятой</translation>
+    </message>
+    <message>
+        <source>The records could not be saved to “%1” just now: %2 kept the database locked. The game goes on and keeps its rounds; they are added at the next change or when the game is closed.</source>
+        <translation>Не удалось сохранить рекорды в «%1» сейчас: %2 держит базу занятой. Игра продолжается и помнит свои раунды; они будут добавлены при следующем изменении или при закрытии игры.</translation>
+    </message>
+    <message>
+        <source>The records could not be saved to “%1” just now: %2. The game goes on and keeps its rounds; they are added as soon as that can be done, at the latest when the game is closed.</source>
+        <translation>Не удалось сохранить рекорды в «%1» сейчас: %2. Игра продолжается и помнит свои раунды; они будут добавлены, как только это станет возможно, самое позднее при закрытии игры.</translation>
+    </message>
+    <message>
+        <source>The records database “%1” is damaged. %2 It could not be set aside just now; the game keeps its rounds and tries again at the next change.</source>
+        <translation>База рекордов «%1» повреждена. %2 Отложить её в сторону сейчас не удалось; игра помнит свои раунды и попробует снова при следующем изменении.</translation>
+    </message>
+    <message>
+        <source>The records database “%1” was written by a newer version of the game. It is read but never changed; the records of this game are not kept.</source>
+        <translation>База рекордов «%1» записана более новой версией игры. Игра читает её, но не изменяет; рекорды этой игры не сохраняются.</translation>
+    </message>
+    <message>
+        <source>In place of the records database “%1” there is %2. It stays as it is; the records of this game are not kept.</source>
+        <translation>Вместо базы рекордов «%1» находится %2. Это останется как есть; рекорды этой игры не сохраняются.</translation>
+    </message>
+    <message>
+        <source>The records database “%1” cannot be read: %2. It stays as it is; the records of this game are not kept.</source>
+        <translation>Базу рекордов «%1» не удаётся прочитать: %2. Она останется как есть; рекорды этой игры не сохраняются.</translation>
+    </message>
+    <message>
+        <source>There is no home folder to keep the records in (HOME is not set to an absolute path).</source>
+        <translation>Нет домашней папки, где хранить рекорды (HOME не задан как абсолютный путь).</translation>
+    </message>
+    <message>
+        <source>The records of the earlier version in “%1” cannot be read. %2</source>
+        <translation>Рекорды прежней версии в «%1» не удаётся прочитать. %2</translation>
+    </message>
+    <message>
+        <source>The records database “%1” cannot be read just now: %2 keeps it locked.</source>
+        <translation>Базу рекордов «%1» сейчас не удаётся прочитать: %2 держит её занятой.</translation>
+    </message>
+    <message>
+        <source>The records database “%1” cannot be read: %2.</source>
+        <translation>Базу рекордов «%1» не удаётся прочитать: %2.</translation>
+    </message>
+    <message>
+        <source>The records database “%1” is damaged. %2</source>
+        <translation>База рекордов «%1» повреждена. %2</translation>
+    </message>
+    <message>
+        <source>The records database “%1” was written by a newer version of the game.</source>
+        <translation>База рекордов «%1» записана более новой версией игры.</translation>
+    </message>
+    <message>
+        <source>In place of the records database “%1” there is %2.</source>
+        <translation>Вместо базы рекордов «%1» находится %2.</translation>
+    </message>
+    <message>
+        <source>in place of its journal “%1” there is %2</source>
+        <translation>вместо её журнала «%1» находится %2</translation>
     </message>
 </context>
 <context>
     <name>SettingsStore</name>
     <message>
-        <source>The file cannot be read as a settings file.</source>
-        <translation>Файл не читается как файл настроек.</translation>
-    </message>
-    <message>
         <source>It could not be set aside, so it stays as it is and the settings are not saved.</source>
         <translation>Отложить его в сторону не удалось, поэтому он останется как есть, а настройки не будут сохраняться.</translation>
-    </message>
-    <message>
-        <source>The value “%2” of “%1” is not one the game knows.</source>
-        <translation>Значение «%2» у «%1» игре неизвестно.</translation>
-    </message>
-    <message>
-        <source>The value “%2” of “%1” is not a whole number.</source>
-        <translation>Значение «%2» у «%1» — не целое число.</translation>
-    </message>
-    <message>
-        <source>The value “%2” of “%1” does not go with rounds without end.</source>
-        <translation>Значение «%2» у «%1» не подходит к раундам без конца.</translation>
-    </message>
-    <message>
-        <source>The value “%2” of “%1” is not a whole number from %3 to %4.</source>
-        <translation>Значение «%2» у «%1» — не целое число от %3 до %4.</translation>
     </message>
     <message>
         <source>In place of the settings file “%1” there is %2. It stays as it is; the game starts with the default settings and does not save them.</source>
@@ -498,16 +571,63 @@ More: man 6 veltiro
         <translation>Он сохранён как «%1»; на его место записаны выбранные настройки.</translation>
     </message>
     <message>
-        <source>The settings could not be saved to “%1”: %2. The game goes on, but the settings are not kept.</source>
-        <translation>Не удалось сохранить настройки в «%1»: %2. Игра продолжается, но настройки не будут сохраняться.</translation>
+        <source>The settings last chosen could not be saved to “%1”: %2.</source>
+        <translation>Последние выбранные настройки не удалось сохранить в «%1»: %2.</translation>
     </message>
     <message>
-        <source>The settings could not be saved to “%1” just now: another copy of the game kept the file locked. The game goes on; they are saved at the next change.</source>
-        <translation>Не удалось сохранить настройки в «%1» сейчас: файл заблокирован другой копией игры. Игра продолжается; они будут сохранены при следующем изменении.</translation>
+        <source>there is no home folder to keep them in (HOME is not set to an absolute path)</source>
+        <translation>нет домашней папки, где их хранить (HOME не задан как абсолютный путь)</translation>
+    </message>
+    <message>
+        <source>The settings are not kept: %1.</source>
+        <translation>Настройки не сохраняются: %1.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to “%1”: %2. The game goes on with them; it tries again at the next change and when it is closed.</source>
+        <translation>Не удалось сохранить настройки в «%1»: %2. Игра продолжается с ними и попробует снова при следующем изменении и при закрытии.</translation>
+    </message>
+    <message>
+        <source>%1 kept the file locked</source>
+        <translation>%1 держит файл занятым</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to “%1” just now: %2 kept the file locked. The game goes on; they are saved at the next change or when the game is closed.</source>
+        <translation>Не удалось сохранить настройки в «%1» сейчас: %2 держит файл занятым. Игра продолжается; они будут сохранены при следующем изменении или при закрытии игры.</translation>
+    </message>
+    <message>
+        <source>the file holds lines the game cannot keep unchanged, so it stays as it was</source>
+        <translation>в файле есть строки, которые игра не может сохранить неизменными, поэтому он остаётся как был</translation>
+    </message>
+    <message>
+        <source>the file would grow larger than %1 KiB, more than the game reads back, so it stays as it was</source>
+        <translation>файл вырос бы больше %1 КиБ — больше, чем игра может прочитать, поэтому он остаётся как был</translation>
     </message>
     <message>
         <source>In the settings file “%1”, the value “%2” of “%3” is not one the game knows, so the status line is shown.</source>
         <translation>В файле настроек «%1» значение «%2» у «%3» игре неизвестно, поэтому строка состояния показана.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsText</name>
+    <message>
+        <source>The file cannot be read as a settings file.</source>
+        <translation>Файл не читается как файл настроек.</translation>
+    </message>
+    <message>
+        <source>The value “%2” of “%1” is not one the game knows.</source>
+        <translation>Значение «%2» у «%1» игре неизвестно.</translation>
+    </message>
+    <message>
+        <source>The value “%2” of “%1” is not a whole number.</source>
+        <translation>Значение «%2» у «%1» — не целое число.</translation>
+    </message>
+    <message>
+        <source>The value “%2” of “%1” does not go with rounds without end.</source>
+        <translation>Значение «%2» у «%1» не подходит к раундам без конца.</translation>
+    </message>
+    <message>
+        <source>The value “%2” of “%1” is not a whole number from %3 to %4.</source>
+        <translation>Значение «%2» у «%1» — не целое число от %3 до %4.</translation>
     </message>
 </context>
 <context>
@@ -595,32 +715,12 @@ More: man 6 veltiro
         <translation>система не смогла его прочитать</translation>
     </message>
     <message>
-        <source>the system could not write it</source>
-        <translation>система не смогла его записать</translation>
-    </message>
-    <message>
-        <source>the disk is full or the system is out of resources</source>
-        <translation>диск заполнен или системе не хватает ресурсов</translation>
-    </message>
-    <message>
-        <source>it could not be opened</source>
-        <translation>его не удалось открыть</translation>
-    </message>
-    <message>
         <source>there is no permission for it</source>
         <translation>нет прав доступа к нему</translation>
     </message>
     <message>
-        <source>the system reported an error</source>
-        <translation>система сообщила об ошибке</translation>
-    </message>
-    <message>
         <source>there is no permission to read it</source>
         <translation>нет прав на его чтение</translation>
-    </message>
-    <message>
-        <source>another copy of the game kept it locked</source>
-        <translation>другая копия игры слишком долго держит его занятым</translation>
     </message>
     <message>
         <source>The file is empty.</source>
@@ -643,10 +743,6 @@ More: man 6 veltiro
         <translation>нет прав на запись в папку «%1»</translation>
     </message>
     <message>
-        <source>its lock file “%1” could not be made</source>
-        <translation>не удалось создать его файл блокировки «%1»</translation>
-    </message>
-    <message>
         <source>the folder “%1” cannot be made</source>
         <translation>не удаётся создать папку «%1»</translation>
     </message>
@@ -655,20 +751,60 @@ More: man 6 veltiro
         <translation>Формат «%1» неизвестен.</translation>
     </message>
     <message>
-        <source>a file far larger than a lock file</source>
-        <translation>файл, намного больше файла блокировки</translation>
-    </message>
-    <message>
-        <source>the file would grow larger than %1 KiB, more than the game reads back, so it stays as it was</source>
-        <translation>файл вырос бы больше %1 КиБ — больше, чем игра может прочитать, поэтому он остаётся как был</translation>
-    </message>
-    <message>
-        <source>the file holds lines the game cannot keep unchanged, so it stays as it was</source>
-        <translation>в файле есть строки, которые игра не может сохранить неизменными, поэтому он остаётся как был</translation>
-    </message>
-    <message>
         <source>there is no permission to open the folder “%1”</source>
         <translation>нет прав на открытие папки «%1»</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>диск заполнен</translation>
+    </message>
+    <message>
+        <source>the file would be larger than this program may write (ulimit -f)</source>
+        <translation>файл стал бы больше, чем этой программе разрешено записывать (ulimit -f)</translation>
+    </message>
+    <message>
+        <source>the disk is mounted read-only</source>
+        <translation>диск подключён только для чтения</translation>
+    </message>
+    <message>
+        <source>the disk reported an error</source>
+        <translation>диск сообщил об ошибке</translation>
+    </message>
+    <message>
+        <source>the system is out of resources</source>
+        <translation>системе не хватает ресурсов</translation>
+    </message>
+    <message>
+        <source>the system reported “%1”</source>
+        <translation>система сообщила: «%1»</translation>
+    </message>
+    <message>
+        <source>another program</source>
+        <translation>другая программа</translation>
+    </message>
+    <message>
+        <source>another copy of the game (process %1)</source>
+        <translation>другая копия игры (процесс %1)</translation>
+    </message>
+    <message>
+        <source>another program (process %1)</source>
+        <translation>другая программа (процесс %1)</translation>
+    </message>
+    <message>
+        <source>the program “%1” (process %2)</source>
+        <translation>программа «%1» (процесс %2)</translation>
+    </message>
+    <message>
+        <source>there is no permission to open its lock file “%1”</source>
+        <translation>нет прав на открытие его файла блокировки «%1»</translation>
+    </message>
+    <message>
+        <source>its lock file “%1” could not be made: %2</source>
+        <translation>не удалось создать его файл блокировки «%1»: %2</translation>
+    </message>
+    <message>
+        <source>its lock file “%1” could not be locked: %2</source>
+        <translation>не удалось заблокировать его файл блокировки «%1»: %2</translation>
     </message>
 </context>
 <context>

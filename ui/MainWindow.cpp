@@ -72,8 +72,6 @@ MainWindow::~MainWindow() = default;
 void MainWindow::play(game::Game& game)
 {
     game_ = &game;
-    if (const auto kept = stores_.loadRecords())
-        game_->setRecords(*kept);
     if (const auto keptOptions = stores_.loadOptions())
         game_->applyOptions(*keptOptions);
     if (const auto shown = stores_.statusLineShown()) {
@@ -130,8 +128,8 @@ bool MainWindow::answer(const game::Awaited& awaited)
 {
     updateCommands();  // before a message opens
     const bool ending = !isVisible();
-    if (std::holds_alternative<game::RecordsToKeep>(awaited)) {
-        keepRecords();
+    if (const auto* keep = std::get_if<game::RecordsToKeep>(&awaited)) {
+        stores_.keepRecords(keep->change);
         // What could not be kept is told before play goes on.
         const QStringList problems = stores_.takeProblems();
         if (problems.isEmpty() || ending)
@@ -154,13 +152,6 @@ void MainWindow::acknowledge(const game::Awaited& awaited)
 {
     game_->acknowledge(awaited);
     settle();
-}
-
-void MainWindow::keepRecords()
-{
-    // Other copies of the game may have added to the file: carry on from it.
-    if (const auto kept = stores_.keepRecords(game_->records()))
-        game_->setRecords(*kept);
 }
 
 void MainWindow::startNewMatch()
@@ -207,16 +198,14 @@ void MainWindow::showStatusLine(bool shown)
 
 void MainWindow::showRecords()
 {
-    // What the file holds now, the rounds other copies played included.
-    QStringList problems;
-    if (const auto fresh = stores_.refreshRecords(game_->records())) {
-        game_->setRecords(*fresh);
-        problems = stores_.takeProblems();
-    }
-    messages::inform(this, problems, [this] { offerRecords(); });
+    // What the database holds as the box opens, the rounds other copies
+    // played included (and, after a cancelled reset, any round ended while
+    // the question was open).
+    const game::Records shown = stores_.records();
+    messages::inform(this, stores_.takeProblems(), [this, shown] { offerRecords(shown); });
 }
 
-void MainWindow::offerRecords()
+void MainWindow::offerRecords(const game::Records& shown)
 {
     const QString reset = tr("Reset");
     const auto chosen = [this, reset](int button) {
@@ -224,18 +213,15 @@ void MainWindow::offerRecords()
             return;
         messages::confirm(this, tr("Reset all records? This cannot be undone."), reset, [this](bool yes) {
             if (!yes) {
-                offerRecords();  // cancelling the question returns to the records
+                showRecords();  // cancelling the question returns to the records
                 return;
             }
-            game_->resetRecords();
-            if (const auto kept = stores_.resetRecords())
-                game_->setRecords(*kept);
+            stores_.resetRecords();
             messages::inform(this, stores_.takeProblems());
             updateCommands();
         });
     };
-    messages::choose(this, Wording::records(game_->records()), {Captions::ok(), reset}, 0, 0, chosen,
-                     Captions::records());
+    messages::choose(this, Wording::records(shown), {Captions::ok(), reset}, 0, 0, chosen, Captions::records());
 }
 
 void MainWindow::editSettings()

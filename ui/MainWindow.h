@@ -56,6 +56,9 @@ public:
     // own when the player first opens it.
     void setOptionsDialog(OptionsDialog* dialog);
 
+    // At quit: writes what the stores could not write yet.
+    void keepPendingAtQuit() { stores_.keepPendingAtQuit(); }
+
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -76,8 +79,6 @@ private:
     void settle();
     bool answer(const game::Awaited& awaited);
     void acknowledge(const game::Awaited& awaited);
-    // Keeps the records the game holds now and carries on from the file.
-    void keepRecords();
     SquareLabel& square(game::Square square) const;
     // Accepted options: applied to the game and kept.
     void applyOptions(const game::Options& options);
@@ -97,7 +98,7 @@ private:
     void showHint();       // "Подсказка"
     void readBoard();      // Ctrl+B: the board and whose move, for a screen reader
     void showRecords();    // "Рекорды": the records, with "Сбросить"
-    void offerRecords();
+    void offerRecords(const game::Records& shown);
     void editSettings();    // "Настройки": the options dialog
     void chooseOpponent();  // "Игроки"
     void showHelp();        // "Как играть": the player's guide, beside the game

@@ -2,6 +2,10 @@
 
 #include "Stores.h"
 
+#include <QStringList>
+
+#include <cstdio>
+
 StoresView::StoresView(store::SettingsStore* settings, store::RecordsStore* records)
     : settings_(settings), records_(records)
 {
@@ -12,13 +16,6 @@ std::optional<game::Options> StoresView::loadOptions()
     if (!settings_)
         return std::nullopt;
     return settings_->load();
-}
-
-std::optional<game::Records> StoresView::loadRecords()
-{
-    if (!records_)
-        return std::nullopt;
-    return records_->load();
 }
 
 void StoresView::saveOptions(const game::Options& options)
@@ -40,26 +37,40 @@ void StoresView::saveStatusLine(bool shown)
         settings_->saveStatusLine(shown);
 }
 
-std::optional<game::Records> StoresView::keepRecords(const game::Records& played)
+void StoresView::keepRecords(const game::RecordsChange& change)
 {
-    if (!records_ || !records_->save(played))
-        return std::nullopt;
-    return records_->kept();
+    if (records_)
+        records_->add(change);
+    else
+        game::apply(unkept_, change);
 }
 
-std::optional<game::Records> StoresView::refreshRecords(const game::Records& played)
+game::Records StoresView::records()
 {
-    if (!records_)
-        return std::nullopt;
-    return records_->refresh(played);
+    return records_ ? records_->records() : unkept_;
 }
 
-std::optional<game::Records> StoresView::resetRecords()
+void StoresView::resetRecords()
 {
-    if (!records_)
-        return std::nullopt;
-    records_->reset();
-    return records_->kept();
+    if (records_)
+        records_->reset();
+    else
+        unkept_ = {};
+}
+
+void StoresView::keepPendingAtQuit()
+{
+    QStringList problems;
+    if (settings_) {
+        settings_->writePending();
+        problems << settings_->take();
+    }
+    if (records_) {
+        records_->writePending();
+        problems << records_->take();
+    }
+    for (const QString& problem : problems)
+        std::fprintf(stderr, "veltiro: %s\n", problem.toLocal8Bit().constData());
 }
 
 QStringList StoresView::takeProblems()

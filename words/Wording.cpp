@@ -2,6 +2,10 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 QString Wording::markGlyph(game::Mark mark)
 {
     switch (mark) {
@@ -45,18 +49,42 @@ QString Wording::matchOver(const game::MatchOver& over)
     return result + QLatin1Char('\n') + scoreLine(over.score);
 }
 
+namespace {
+
+// The rows of the records, a label and a count each.
+std::vector<std::pair<QString, int>> recordsRows(const game::Records& r)
+{
+    return {{Wording::tr("Rounds played:"), r.roundsPlayed},    {Wording::tr("Rounds won:"), r.playerWins},
+            {Wording::tr("Rounds lost:"), r.computerWins},      {Wording::tr("Rounds drawn:"), r.draws},
+            {Wording::tr("Longest winning streak:"), r.longestRun}, {Wording::tr("Matches won:"), r.matchesWon},
+            {Wording::tr("Matches lost:"), r.matchesLost}};
+}
+
+}  // namespace
+
 QString Wording::records(const game::Records& r)
 {
-    const auto row = [](const QString& label, int count) {
-        return QStringLiteral("<tr><td>%1</td><td align=right>%2</td></tr>").arg(label).arg(count);
-    };
-    return QStringLiteral("<p>%1</p><table>").arg(tr("Games against the computer:")) +
-           row(tr("Rounds played:"), r.roundsPlayed) + row(tr("Rounds won:"), r.playerWins) +
-           row(tr("Rounds lost:"), r.computerWins) + row(tr("Rounds drawn:"), r.draws) +
-           row(tr("Longest winning streak:"), r.longestRun) +
-           row(tr("Matches won:"), r.matchesWon) + row(tr("Matches lost:"), r.matchesLost) +
-           QStringLiteral("</table><p>%1</p>").arg(tr("Two-player games are not counted.")) +
+    QString table = QStringLiteral("<p>%1</p><table>").arg(tr("Games against the computer:"));
+    for (const auto& [label, count] : recordsRows(r))
+        table += QStringLiteral("<tr><td>%1</td><td align=right>%2</td></tr>").arg(label).arg(count);
+    return table + QStringLiteral("</table><p>%1</p>").arg(tr("Two-player games are not counted.")) +
            assistedRounds();
+}
+
+QString Wording::recordsText(const game::Records& r)
+{
+    const auto rows = recordsRows(r);
+    qsizetype labelWidth = 0;
+    qsizetype countWidth = 0;
+    for (const auto& [label, count] : rows) {
+        labelWidth = std::max(labelWidth, label.size());
+        countWidth = std::max(countWidth, QString::number(count).size());
+    }
+    QString text = tr("Games against the computer:") + QLatin1Char('\n');
+    for (const auto& [label, count] : rows)
+        text += QStringLiteral("  %1 %2\n").arg(label.leftJustified(labelWidth), QString::number(count).rightJustified(countWidth));
+    return text + tr("Two-player games are not counted.") + QLatin1Char('\n') +
+           tr("Rounds with an undo or a hint are not counted and end a winning streak.") + QLatin1Char('\n');
 }
 
 QString Wording::assistedRounds()

@@ -25,6 +25,9 @@ public:
     static QString matchOver(const game::MatchOver& over);
     // The records against the computer, as a small table (rich text).
     static QString records(const game::Records& records);
+    // The same as lines of plain text, the numbers in a column, each line
+    // ending in a line end: for veltiro --records.
+    static QString recordsText(const game::Records& records);
     // "подсказка: ряд 2, столбец 2": where a hint points, for a screen reader.
     static QString hint(game::Square square);
 

@@ -1,8 +1,8 @@
 // The end of a session at each step of the start: SIGTERM before the window
 // shows, while the message about the kept files waits to open, and while it
-// is open. Each time the event loop must return, with the records file left
+// is open. Each time the event loop must return, with the settings file left
 // as it was. The game is wired as the program wires it (app::play's
-// SessionEnd, then app::Play), on a records file of a newer version, which
+// SessionEnd, then app::Play), on a settings file of a newer version, which
 // the game tells of once its window is shown.
 #include "Application.h"
 #include "Language.h"
@@ -24,7 +24,7 @@ using testing_support::openMessage;
 
 namespace {
 
-const QByteArray NewerRecords = R"({"format": 2, "roundsPlayed": 7})";
+const QByteArray NewerSettings = "[General]\nformat=2\nside=X\n";
 
 // Turns of the event loop after the signal that the game may take to end;
 // then it is taken as hung, and the loop is ended from here.
@@ -88,14 +88,14 @@ void SessionEndTest::sigtermAtEachStepOfTheStartEndsTheGame()
     QFETCH(QString, step);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    const QString recordsPath = folder.filePath("records.json");
+    const QString settingsPath = folder.filePath("veltiro.conf");
     {
-        QFile file(recordsPath);
+        QFile file(settingsPath);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(NewerRecords);
+        file.write(NewerSettings);
     }
-    store::SettingsStore settings(folder.filePath("veltiro.conf"));
-    store::RecordsStore records(recordsPath);
+    store::SettingsStore settings(settingsPath);
+    store::RecordsStore records(folder.filePath("records.sqlite"));
     testing_support::ScriptedRandom random;
 
     const app::SessionEnd sessionEnd;
@@ -148,10 +148,10 @@ void SessionEndTest::sigtermAtEachStepOfTheStartEndsTheGame()
     QCOMPARE(messageWasOpen, step == "open");
     QVERIFY(!play.window().isVisible());
     QCOMPARE(openMessage(), nullptr);
-    QCOMPARE(records.take(), QStringList());  // the message was due, and is gone with the game
-    QFile file(recordsPath);
+    QCOMPARE(settings.take(), QStringList());  // the message was due, and is gone with the game
+    QFile file(settingsPath);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), NewerRecords);
+    QCOMPARE(file.readAll(), NewerSettings);
 }
 
 QTEST_MAIN(SessionEndTest)

@@ -137,9 +137,8 @@ TEST(Match, AgainstTheComputerTheMessageSaysWhoWonAndTheRecordsCountIt)
     EXPECT_EQ(f.view.wins, std::vector<std::string>{"O player"});
     EXPECT_EQ(f.view.matchEnds, std::vector<std::string>{"player 1 : 0"});
     EXPECT_EQ(f.view.score, "player 0 : 0 computer");
-    EXPECT_EQ(f.game.records().matchesWon, 1);
-    EXPECT_EQ(f.game.records().playerWins, 1);
-    EXPECT_EQ(f.view.records, f.game.records());
+    EXPECT_EQ(f.view.records.matchesWon, 1);
+    EXPECT_EQ(f.view.records.playerWins, 1);
     EXPECT_EQ(f.game.state().board, board("... .X. ..."));  // and the computer opens
 }
 
@@ -170,7 +169,6 @@ TEST(Match, EachInputReturnsAndTheGameWaitsForWhatMustBeSeenInTurn)
 
     f.game.acknowledge(round);
     waitsWith(records, "... ... ...");  // kept before the match's end is told
-    EXPECT_EQ(f.game.records().matchesWon, 1);
     EXPECT_EQ(f.view.matchEnds.size(), 0U);
 
     f.game.acknowledge(records);
@@ -333,7 +331,7 @@ TEST(TwoPlayers, MarksAlternateAlsoAcrossRoundsWithNoDelayAndNoRecords)
     EXPECT_EQ(f.view.caption(2, 2), "X");
     EXPECT_EQ(f.random.reseeds(), 0);
     EXPECT_EQ(f.view.recordsKept, 0);
-    EXPECT_EQ(f.game.records(), game::Records{});
+    EXPECT_EQ(f.view.records, game::Records{});
 }
 
 TEST(Records, CountRoundsRunsAndMatchesAgainstTheComputer)

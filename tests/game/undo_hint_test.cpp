@@ -286,7 +286,7 @@ TEST(Records, AnAssistedRoundIsScoredButLeftOutAndEndsTheRun)
 {
     GameState start = stateWith(".X. OX. ...");
     Fixture f(Casual, start);
-    ASSERT_TRUE(f.game.setRecords({3, 3, 0, 0, 3, 3, 0, 0}));
+    f.view.records = {3, 3, 0, 0, 3, 3, 0, 0};
 
     // Round 1, with a hint: the player ignores it and the computer completes column 2.
     EXPECT_FALSE(f.game.roundLeftOut());
@@ -297,8 +297,7 @@ TEST(Records, AnAssistedRoundIsScoredButLeftOutAndEndsTheRun)
     f.revealComputerMark();
     ASSERT_EQ(f.view.wins, std::vector<std::string>{"X computer"});
     EXPECT_EQ(f.view.score, "player 0 : 1 computer");
-    EXPECT_EQ(f.game.records(), (game::Records{3, 3, 0, 0, 3, 0, 0, 0}));
-    EXPECT_EQ(f.view.records, f.game.records());
+    EXPECT_EQ(f.view.records, (game::Records{3, 3, 0, 0, 3, 0, 0, 0}));
     EXPECT_EQ(f.view.changes, (std::vector<game::RecordsChange>{{}}));  // left out
     EXPECT_FALSE(f.game.roundLeftOut());  // the next round counts again
 
@@ -315,7 +314,7 @@ TEST(Records, AnAssistedRoundIsScoredButLeftOutAndEndsTheRun)
     f.random.add({{2, 2}});  // the computer opens round 3
     f.chooseSquare({2, 3});
     ASSERT_EQ(f.view.wins, (std::vector<std::string>{"X computer", "O player"}));
-    EXPECT_EQ(f.game.records(), (game::Records{4, 4, 0, 0, 3, 1, 0, 0}));
+    EXPECT_EQ(f.view.records, (game::Records{4, 4, 0, 0, 3, 1, 0, 0}));
     EXPECT_EQ(f.view.changes.back(), (game::RecordsChange{game::Outcome::PlayerWon, {}}));
 }
 
@@ -331,7 +330,7 @@ TEST(Records, ARoundWithAnUndoIsLeftOut)
 
     EXPECT_EQ(f.view.wins, std::vector<std::string>{"O player"});
     EXPECT_EQ(f.view.score, "player 1 : 0 computer");
-    EXPECT_EQ(f.game.records(), game::Records{});
+    EXPECT_EQ(f.view.records, game::Records{});
     EXPECT_FALSE(f.game.state().assisted);  // the computer's new round is unaided so far
 }
 
@@ -353,8 +352,7 @@ TEST(Records, AMatchWithAnAssistedRoundEndsByItsRuleAndCounts)
     f.chooseSquare({1, 3});
 
     EXPECT_EQ(f.view.matchEnds, std::vector<std::string>{"player 1 : 0"});
-    EXPECT_EQ(f.game.records(), (game::Records{0, 0, 0, 0, 0, 0, 1, 0}));
-    EXPECT_EQ(f.view.records, f.game.records());
+    EXPECT_EQ(f.view.records, (game::Records{0, 0, 0, 0, 0, 0, 1, 0}));
     EXPECT_EQ(f.view.changes,
               (std::vector<game::RecordsChange>{{std::nullopt, game::Outcome::PlayerWon}}));
 }

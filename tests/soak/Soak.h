@@ -5,7 +5,7 @@
 // dialog by itself. After every event it checks the window and the game it
 // owns against a tally of its own: the board and its captions, the lock and
 // the reveal timer, the score, the match ends, the records (rounds with an
-// undo or a hint left out), in the game and in the records file, which of
+// undo or a hint left out), in the records box and in the database, which of
 // "Отменить ход" and "Подсказка" are offered, and that a hint frames a best
 // square. It stops at the first breach with a non-zero status.
 //
@@ -77,7 +77,7 @@ inline constexpr long long DefaultRounds = 100000;
 // style caches already hold what the game needs.
 inline constexpr long long WarmUpRounds = 500;
 inline constexpr long GrowthLimitKiB = 1024;
-// Every this many settled events the records file is read back.
+// Every this many settled events the records database is read back.
 inline constexpr long long RecordsFileEvery = 256;
 
 // VmRSS of this process in KiB, or -1 when it cannot be read.
@@ -111,7 +111,7 @@ class Soak final : public QObject {
 public:
     Soak(long long rounds, std::uint32_t seed, QString folder)
         : target_(rounds), seed_(seed), folder_(std::move(folder)), driver_(seed), random_(seed ^ 0x9e3779b9U),
-          settingsPath_(folder_ + "/config/veltiro.conf"), recordsPath_(folder_ + "/data/records.json"),
+          settingsPath_(folder_ + "/config/veltiro.conf"), recordsPath_(folder_ + "/data/records.sqlite"),
           settings_(settingsPath_), records_(recordsPath_)
     {
     }

@@ -210,8 +210,6 @@ void Soak::check()
         fail("the options in force are not those accepted");
     if (!vsComputer() && s.nextMark != tally_.nextMark)
         fail("the next mark of two players is wrong");
-    if (game_->records() != tally_.records)
-        fail("the records differ from the rounds played against the computer");
     // Offered exactly when the game takes them, never while it announces.
     const bool undoOffered = mainWindow_->findChild<QAction*>("undo")->isEnabled();
     if (undoOffered != (gameBox == Box::None && undoable()))
@@ -248,10 +246,9 @@ void Soak::checkSettled()
 
 void Soak::checkRecordsFile()
 {
-    store::RecordsStore kept(recordsPath_);
-    const game::Records read = kept.load();
-    if (!kept.take().isEmpty() || read != tally_.records)
-        fail("the records file does not hold the records played");
+    const auto read = store::RecordsStore::read(recordsPath_, {});
+    if (!read.problem.isEmpty() || read.records != tally_.records)
+        fail("the records database does not hold the records played");
     if (!settings_.take().isEmpty() || !records_.take().isEmpty())
         fail("a store reported a problem");
 }

@@ -49,7 +49,8 @@ struct FakeView final : game::GameView {
     std::vector<std::string> wins;
     std::vector<std::string> matchEnds;
     int draws = 0;
-    // The records last kept when the game waited for it, and how often they were.
+    // The records as a store keeps them (starting from these), each change
+    // the game handed over added when it waited for it, and how often.
     game::Records records;
     int recordsKept = 0;
     // What each round changed in the records, in the order they were kept.

@@ -43,7 +43,7 @@ struct GameFixture {
     {
         game::settle(game, [this](const game::Awaited& awaited) {
             if (const auto* keep = std::get_if<game::RecordsToKeep>(&awaited)) {
-                view.records = game.records();
+                game::apply(view.records, keep->change);
                 view.changes.push_back(keep->change);
                 ++view.recordsKept;
             } else if (view.whileTelling) {

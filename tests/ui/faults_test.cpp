@@ -1,6 +1,9 @@
 // The game under faults, headless: ended while a window of its own is open,
-// and kept from writing its settings and records.
+// kept from writing its settings and records, and rounds that could not be
+// written when played (another program held the database, a file size
+// limit) written when the game ends, however it ends.
 #include "Application.h"
+#include "DatabaseHolder.h"
 #include "Language.h"
 #include "Play.h"
 #include "ScriptedRandom.h"
@@ -157,6 +160,8 @@ private slots:
     void endingWithAWindowOpenIsClean();
     void unwritableFolderIsToldOnceAndPlayGoesOn_data();
     void unwritableFolderIsToldOnceAndPlayGoesOn();
+    void roundsNotWrittenWhenPlayedAreWrittenAtTheEnd_data();
+    void roundsNotWrittenWhenPlayedAreWrittenAtTheEnd();
 };
 
 void FaultsTest::initTestCase()
@@ -309,8 +314,11 @@ void FaultsTest::endingWithAWindowOpenIsClean()
     QVERIFY(folder.isValid());
     const QString settingsPath = folder.filePath("veltiro.conf");
     store::SettingsStore settings(settingsPath);
-    store::RecordsStore records(folder.filePath("records.json"));
-    QVERIFY(records.save({3, 1, 1, 1, 1, 1, 0, 0}));
+    const QString recordsPath = folder.filePath("records.sqlite");
+    store::RecordsStore records(recordsPath);
+    // {3, 1, 1, 1, 1, 1, 0, 0}
+    for (const game::Outcome outcome : {game::Outcome::ComputerWon, game::Outcome::Drawn, game::Outcome::PlayerWon})
+        QVERIFY(records.add({outcome, {}}));
     if (open.oneRoundMatches)
         QVERIFY(settings.save({game::Mark::Nought, game::Opponent::Computer, game::MatchRule::FirstTo, 1}));
     const QByteArray settingsBefore = [&] {
@@ -336,9 +344,7 @@ void FaultsTest::endingWithAWindowOpenIsClean()
     QVERIFY2(!script.hung(), "the game did not end");
     QCOMPARE(status, 0);
     // What the player decided is kept, and nothing else.
-    store::RecordsStore kept(folder.filePath("records.json"));
-    QCOMPARE(kept.load(), open.kept);
-    QVERIFY(kept.take().isEmpty());
+    QCOMPARE(store::RecordsStore::read(recordsPath, {}).records, std::optional<game::Records>(open.kept));
     QFile settingsFile(settingsPath);
     QCOMPARE(settingsFile.open(QIODevice::ReadOnly) ? settingsFile.readAll() : QByteArray(),
              settingsBefore);
@@ -366,14 +372,15 @@ void FaultsTest::unwritableFolderIsToldOnceAndPlayGoesOn()
         QVERIFY(blocker.open(QIODevice::WriteOnly));
     }
     store::SettingsStore settings(configFolder + "/veltiro.conf");
-    store::RecordsStore records(configFolder + "/records.json");
+    store::RecordsStore records(configFolder + "/records.sqlite");
     // On a full disk the files kept before must survive the failed writes.
     const game::Options optionsKept{game::Mark::Nought, game::Opponent::Computer,
                                     game::MatchRule::Lead, 4};
     const game::Records recordsKept{3, 1, 1, 1, 1, 0, 0, 0};
     if (diskFull) {
         QVERIFY(settings.save(optionsKept));
-        QVERIFY(records.save(recordsKept));
+        for (const game::Outcome outcome : {game::Outcome::PlayerWon, game::Outcome::ComputerWon, game::Outcome::Drawn})
+            QVERIFY(records.add({outcome, {}}));
     }
     const auto contents = [](const QString& path) {
         QFile file(path);
@@ -424,7 +431,7 @@ void FaultsTest::unwritableFolderIsToldOnceAndPlayGoesOn()
     QCOMPARE(told.filter("Не удалось сохранить рекорды").size(), 1);
     QCOMPARE(told.size(), Rounds + 2);
     QCOMPARE(takenWhileTold, 0);
-    // Play went on, with the records kept in memory.
+    // Play went on, with the rounds kept in memory.
     QCOMPARE(score(), QString("Вы 1 : 0 Компьютер"));
     QVERIFY(timer().isActive());  // the computer opened the next round
     QVERIFY(busyPointer());
@@ -438,6 +445,83 @@ void FaultsTest::unwritableFolderIsToldOnceAndPlayGoesOn()
     // Read as bytes: QSettings would give back its own unsaved values.
     QCOMPARE(contents(settings.path()), settingsBytes);
     QCOMPARE(contents(records.path()), recordsBytes);
+}
+
+// A round won while it cannot be written: another program holds the
+// database past the game's patience, or the largest file the game may write
+// is lowered to nothing (ulimit -f) with SIGXFSZ at its default, which would
+// end the game. Play goes on, the player is told, and once the way is clear
+// again the round is written when the game ends, however it ends.
+void FaultsTest::roundsNotWrittenWhenPlayedAreWrittenAtTheEnd_data()
+{
+    QTest::addColumn<bool>("sizeLimit");
+    QTest::addColumn<int>("ending");
+    for (const bool sizeLimit : {false, true})
+        for (std::size_t end = 0; end < std::size(Endings); ++end)
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(sizeLimit ? "file size limit" : "database held",
+                                                                Endings[end].name)))
+                << sizeLimit << static_cast<int>(end);
+    QTest::newRow("database held, Ctrl+Q") << false << -1;
+}
+
+void FaultsTest::roundsNotWrittenWhenPlayedAreWrittenAtTheEnd()
+{
+    QFETCH(bool, sizeLimit);
+    QFETCH(int, ending);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString recordsPath = folder.filePath("records.sqlite");
+    store::SettingsStore settings(folder.filePath("veltiro.conf"));
+    store::RecordsStore records(recordsPath);
+    QVERIFY(records.add({game::Outcome::Drawn, {}}));
+
+    std::optional<testing_support::DatabaseHolder> holder;
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_DFL);
+    if (sizeLimit) {
+        rlimit none = saved;
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &none);
+    } else {
+        holder.emplace(recordsPath);
+        QVERIFY(holder->held());
+    }
+
+    ScriptedRandom random;
+    Script script;
+    QStringList told;
+    script.add([&random] { playToColumnWin(random); });
+    for (int answer = 0; answer < 2; ++answer) {
+        script.add([&told] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                told << box->text();
+                QTest::keyClick(box, Qt::Key_Return);
+            }
+        });
+    }
+    // The way is clear again: the other program lets go, the limit is raised.
+    script.add([&] {
+        if (holder)
+            holder->release();
+        setrlimit(RLIMIT_FSIZE, &saved);
+    });
+    if (ending < 0)
+        script.add([] { trigger("quit"); });
+    else
+        Endings[static_cast<std::size_t>(ending)].steps(script);
+    script.start();
+    const int status = app::play(random, settings, records);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    QVERIFY2(!script.hung(), "the game did not end");
+    QCOMPARE(status, 0);
+    QCOMPARE(told.size(), 2);
+    QCOMPARE(told.first(), QString("Выиграли нолики"));
+    QVERIFY2(told.last().startsWith("Не удалось сохранить рекорды"), qPrintable(told.last()));
+    const game::Records kept{2, 1, 0, 1, 1, 1, 0, 0};
+    QCOMPARE(store::RecordsStore::read(recordsPath, {}).records, std::optional<game::Records>(kept));
 }
 
 QTEST_MAIN(FaultsTest)

@@ -541,12 +541,12 @@ void MainWindowTest::recordsShowAndResetAfterConfirmation()
     QCOMPARE(again->windowTitle(), QString("Рекорды"));
     QTest::keyClick(again, Qt::Key_Return);
     QCOMPARE(openWindow(), nullptr);
-    QVERIFY(recordsShown().contains("Ваших побед:</td><td align=right>1<"));
+    QCOMPARE(recordsShown(), Wording::records({1, 1, 0, 0, 1, 1, 0, 0}));
 
     QTest::mouseClick(buttonCaptioned(openFrom("records"), "Сбросить"), Qt::LeftButton);
     QTest::mouseClick(buttonCaptioned(*openMessage(), "Сбросить"), Qt::LeftButton);
     QCOMPARE(openWindow(), nullptr);
-    QCOMPARE(recordsShown(), Wording::records(game::Records{}));
+    QCOMPARE(recordsShown(), Wording::records({}));
 }
 
 void MainWindowTest::menuShowsTheShortcuts()

@@ -242,7 +242,7 @@ void UndoHintTest::assistedWinIsScoredButNotRecorded()
     QCOMPARE(score(), QString("Вы 1 : 0 Компьютер"));
 
     const QString shown = recordsShown();
-    QCOMPARE(shown, Wording::records(game::Records{}));
+    QCOMPARE(shown, Wording::records({}));  // the round is left out
     QVERIFY2(shown.contains("Раунды с отменой хода или подсказкой не учитываются и прерывают серию побед."),
              qPrintable(shown));
 }
