@@ -18,12 +18,13 @@
 #include <unistd.h>
 
 namespace store {
-namespace {
 
 QByteArray encoded(const QString& path)
 {
     return QFile::encodeName(path);
 }
+
+namespace {
 
 // A file descriptor, closed when it goes.
 class Descriptor {

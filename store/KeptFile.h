@@ -38,6 +38,8 @@ inline constexpr std::chrono::milliseconds PatienceAtQuit{1000};
 
 // `path` as the player's system writes it, for messages.
 QString native(const QString& path);
+// `path` as the system's calls take it.
+QByteArray encoded(const QString& path);
 
 // Words shared by both stores.
 class StoredFileWords {

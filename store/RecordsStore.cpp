@@ -57,11 +57,6 @@ constexpr char WriteRow[] =
     "INSERT OR REPLACE INTO records (id, rounds_played, player_wins, computer_wins, draws, longest_run,"
     " current_run, matches_won, matches_lost) VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?)";
 
-QByteArray encoded(const QString& path)
-{
-    return QFile::encodeName(path);
-}
-
 // Every file SQLite opens is opened without waiting and must be a regular
 // file (its folder, opened to sync it, aside): a named pipe put at the
 // database's or its journal's path cannot block the game, and a device is
