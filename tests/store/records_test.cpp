@@ -3,7 +3,7 @@
 // what the running copy knew, every other kind of file left as it is, and
 // rounds that cannot be written now kept until they can. No window:
 // QCoreApplication. Every file lives in a temporary folder.
-#include "DatabaseHolder.h"
+#include "Holders.h"
 #include "KeptFiles.h"
 #include "Language.h"
 #include "Stores.h"

@@ -2,6 +2,7 @@
 // the values of the game's own lines), damaged files set aside, every other
 // kind of file left as it is, the lock beside it, and what the player is
 // told. No window: QCoreApplication. Every file lives in a temporary folder.
+#include "Holders.h"
 #include "KeptFiles.h"
 #include "Language.h"
 #include "Stores.h"
@@ -36,48 +37,6 @@ QString notSaved(const QString& path, const QString& why)
                    "следующем изменении и при закрытии.")
         .arg(native(path), why);
 }
-
-// A child process that holds the lock beside `path` until told to let go.
-class LockHolder {
-public:
-    explicit LockHolder(const QString& lockPath)
-    {
-        int ready[2];
-        if (pipe(ready) != 0 || pipe(release_) != 0)
-            qFatal("no pipe");
-        pid_ = fork();
-        if (pid_ == 0) {
-            const int fd = ::open(QFile::encodeName(lockPath).constData(), O_RDWR | O_CREAT, 0644);
-            char byte = fd >= 0 && flock(fd, LOCK_EX) == 0 ? 'l' : 'x';
-            if (::write(ready[1], &byte, 1) != 1 || ::read(release_[0], &byte, 1) < 0)
-                _exit(1);
-            _exit(0);
-        }
-        char byte = 0;
-        held_ = ::read(ready[0], &byte, 1) == 1 && byte == 'l';
-        ::close(ready[0]);
-        ::close(ready[1]);
-    }
-    ~LockHolder() { release(); }
-    bool held() const { return held_; }
-    pid_t pid() const { return pid_; }
-    void release()
-    {
-        if (pid_ <= 0)
-            return;
-        const char byte = 'r';
-        [[maybe_unused]] const ssize_t written = ::write(release_[1], &byte, 1);
-        waitpid(pid_, nullptr, 0);
-        pid_ = -1;
-        ::close(release_[0]);
-        ::close(release_[1]);
-    }
-
-private:
-    pid_t pid_ = -1;
-    int release_[2] = {-1, -1};
-    bool held_ = false;
-};
 
 }  // namespace
 
@@ -548,7 +507,7 @@ void SettingsTest::aLockHeldLongIsToldWithItsHolderAndTheSettingsSavedLater()
     store::SettingsStore store(path());
     QCOMPARE(store.load(), GoodSettingsRead);
     const QString lock = path() + ".lock";
-    std::optional<LockHolder> holder;
+    std::optional<testing_support::LockHolder> holder;
     QProcess other;
     QString who;
     if (copy) {

@@ -49,6 +49,16 @@ inline bool activated(QWidget& window)
     return QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; });
 }
 
+// How many pixels of `image` have exactly this colour.
+inline int pixelsOf(const QImage& image, const QColor& colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixelColor(x, y).rgb() == colour.rgb() ? 1 : 0;
+    return count;
+}
+
 // The button of a message box with this caption.
 inline QAbstractButton* buttonCaptioned(QWidget& box, const QString& caption)
 {

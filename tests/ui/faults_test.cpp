@@ -3,7 +3,7 @@
 // written when played (another program held the database, a file size
 // limit) written when the game ends, however it ends.
 #include "Application.h"
-#include "DatabaseHolder.h"
+#include "Holders.h"
 #include "Language.h"
 #include "Play.h"
 #include "ScriptedRandom.h"

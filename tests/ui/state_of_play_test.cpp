@@ -32,6 +32,7 @@
 #include <memory>
 
 using testing_support::openMessage;
+using testing_support::pixelsOf;
 using testing_support::openWindow;
 using testing_support::radio;
 using testing_support::ScriptedRandom;
@@ -47,16 +48,6 @@ constexpr int keyOf(char16_t letter)
 QString withoutAccessKey(const QString& caption)
 {
     return QString(caption).remove(QLatin1Char('&'));
-}
-
-// How many pixels of `image` have exactly this colour.
-int pixelsOf(const QImage& image, const QColor& colour)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += image.pixelColor(x, y).rgb() == colour.rgb() ? 1 : 0;
-    return count;
 }
 
 }  // namespace

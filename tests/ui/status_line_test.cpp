@@ -28,18 +28,9 @@
 using testing_support::ScriptedRandom;
 using testing_support::answerMessages;
 using testing_support::openMessage;
+using testing_support::pixelsOf;
 
 namespace {
-
-// How many pixels of `image` have exactly this colour.
-int pixelsOf(const QImage& image, const QColor& colour)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += image.pixelColor(x, y).rgb() == colour.rgb() ? 1 : 0;
-    return count;
-}
 
 QByteArray contentOf(const QString& path)
 {
