@@ -74,7 +74,9 @@ int main(int argc, char* argv[])
     }
     if (reading.exitStatus)
         return *reading.exitStatus;
-    startTexts = start::Texts::translatedBy(words::gameTranslator(language).get());
+    // Loaded once: for the lines a failed start prints, then for the game.
+    std::unique_ptr<QTranslator> translator = words::gameTranslator(language);
+    startTexts = start::Texts::translatedBy(translator.get());
 
     std::vector<QByteArray> qtArguments;
     for (const QString& argument : reading.qtArguments)
@@ -91,7 +93,7 @@ int main(int argc, char* argv[])
     app::WaylandExit waylandExit;  // ends the process once all below is gone
 
     app::setUpApplication(app);
-    words::installTranslations(language);
+    words::installTranslations(language, std::move(translator));
     const store::Places places = store::Places::fromEnvironment();
     store::SettingsStore settings(places.settings);
     store::RecordsStore records(places.records, places.oldRecords);

@@ -2,6 +2,7 @@
 
 #include "Look.h"
 
+#include <QApplication>
 #include <QPainter>
 
 #include <algorithm>
@@ -12,11 +13,11 @@ namespace {
 // is drawn in the room above.
 constexpr QMargins TextMargins{0, 5, 0, 5};
 
+// The desktop's own font, as its programs' status bars use: the size the
+// player chose, and the face the menu already has loaded.
 QFont statusFont()
 {
-    QFont font = look::dialogFont();
-    font.setPixelSize(12);
-    return font;
+    return QApplication::font();
 }
 
 }  // namespace

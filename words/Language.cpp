@@ -82,7 +82,12 @@ std::unique_ptr<QTranslator> gameTranslator(const QString& language)
 
 void installTranslations(const QString& language)
 {
-    replace(installedGameTranslator(), gameTranslator(language));
+    installTranslations(language, gameTranslator(language));
+}
+
+void installTranslations(const QString& language, std::unique_ptr<QTranslator> game)
+{
+    replace(installedGameTranslator(), std::move(game));
 
     auto qt = std::make_unique<QTranslator>();
     if (!qt->load(QStringLiteral("qtbase_%1").arg(language),

@@ -33,5 +33,7 @@ std::unique_ptr<QTranslator> gameTranslator(const QString& language);
 // menus and standard buttons) into the application, replacing those
 // installed before. Needs an application object.
 void installTranslations(const QString& language);
+// The same, with the game's translation already loaded (gameTranslator).
+void installTranslations(const QString& language, std::unique_ptr<QTranslator> game);
 
 }  // namespace words
