@@ -48,6 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzzing::write(path, bytes);
     store::SettingsStore settings(path);
     check(settings.load() == reading.options, "the store read other settings");
+    settings.take();  // what load() tells (an unknown status-line value, say) is not the save's
     check(settings.save(later), "settings read could not be saved");
     check(settings.take().isEmpty(), "a save that went through was told");
     check(contents(path) == saved, "the store wrote other bytes");
