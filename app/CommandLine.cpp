@@ -171,7 +171,7 @@ Reading readCommandLine(const QStringList& arguments)
 
 int printRecords(const store::Places& places)
 {
-    const auto reading = store::RecordsStore::read(places.records, places.oldRecords);
+    const auto reading = store::RecordsStore::readOnly(places.records, places.oldRecords);
     if (!reading.records) {
         print(stderr, QStringLiteral("veltiro: %1\n").arg(reading.problem));
         return NoRecords;

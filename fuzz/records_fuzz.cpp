@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(told.size() == 1, "bytes refused were not told once");
         check(carried == game::Records{}, "bytes refused gave records");
     }
-    check(store::RecordsStore::read(path, oldPath).records == carried, "the database does not hold them");
+    check(store::RecordsStore::readOnly(path, oldPath).records == carried, "the database does not hold them");
     check(contents(oldPath) == bytes, "the old file changed");
     check(folder.files() == QStringList({"records.json", "records.sqlite"}), "files other than the two");
     return 0;

@@ -494,9 +494,9 @@ game::Records RecordsStore::records()
 {
     const Clock::time_point deadline = Clock::now() + Patience;
     // Nothing pending: a failure to open it is no failed save, and not told.
-    if (!write(deadline, hasPending()) && !keptOff_ && !path_.isEmpty()) {
+    if (!tryWrite(deadline, hasPending()) && !keptOff_ && !path_.isEmpty()) {
         // Still what the database holds, where it can be read at all.
-        const Reading reading = read(path_, oldPath_, std::chrono::milliseconds(0));
+        const Reading reading = readOnly(path_, oldPath_, std::chrono::milliseconds(0));
         if (reading.records)
             known_ = *reading.records;
     }
@@ -511,28 +511,28 @@ bool RecordsStore::add(const game::RecordsChange& change)
     // Kept in memory also where the database is never written: the records
     // box shows this game's rounds all the same.
     pending_.push_back(change);
-    return write(Clock::now() + Patience, true);
+    return tryWrite(Clock::now() + Patience, true);
 }
 
-bool RecordsStore::reset()
+bool RecordsStore::resetRecords()
 {
     resetPending_ = true;
     pending_.clear();
-    return write(Clock::now() + Patience, true);
+    return tryWrite(Clock::now() + Patience, true);
 }
 
 bool RecordsStore::writePending(std::chrono::milliseconds patience)
 {
     if (!hasPending() || keptOff_)
         return !hasPending();
-    if (write(Clock::now() + patience, false))
+    if (tryWrite(Clock::now() + patience, false))
         return true;
     problems_ << tr("The last rounds of this game could not be added to the records in “%1”: %2.")
                      .arg(native(path_), lastFailure_);
     return false;
 }
 
-bool RecordsStore::write(Clock::time_point deadline, bool tell)
+bool RecordsStore::tryWrite(Clock::time_point deadline, bool tell)
 {
     using Outcome = Attempt::Outcome;
     if (keptOff_)
@@ -628,7 +628,7 @@ void RecordsStore::refuse(const QString& problem)
     problems_ << problem;
 }
 
-RecordsStore::Reading RecordsStore::read(const QString& path, const QString& oldPath,
+RecordsStore::Reading RecordsStore::readOnly(const QString& path, const QString& oldPath,
                                          std::chrono::milliseconds patience)
 {
     using Outcome = Attempt::Outcome;

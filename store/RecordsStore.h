@@ -63,7 +63,7 @@ public:
     // Empties the records, those other copies added included; changes
     // pending before it are dropped. Returns whether it is written;
     // otherwise it stays pending.
-    bool reset();
+    bool resetRecords();
     // At quit: writes what is pending, waiting at most `patience` for
     // another program's lock, and says so when it could not. Returns whether
     // nothing is pending any more.
@@ -80,14 +80,14 @@ public:
         std::optional<game::Records> records;
         QString problem;
     };
-    static Reading read(const QString& path, const QString& oldPath,
+    static Reading readOnly(const QString& path, const QString& oldPath,
                         std::chrono::milliseconds patience = PatienceAtQuit);
 
 private:
     // One try at writing what is pending (nothing for a plain read) before
     // `deadline`; keeps what the database held, tells what went wrong.
     // `tell`: a failure is told (once, until a write succeeds again).
-    bool write(Clock::time_point deadline, bool tell);
+    bool tryWrite(Clock::time_point deadline, bool tell);
     bool failed(const QString& problem, bool tell);
     void refuse(const QString& problem);
 

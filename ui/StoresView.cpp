@@ -53,7 +53,7 @@ game::Records StoresView::records()
 void StoresView::resetRecords()
 {
     if (records_)
-        records_->reset();
+        records_->resetRecords();
     else
         unkept_ = {};
 }

@@ -246,7 +246,7 @@ void Soak::checkSettled()
 
 void Soak::checkRecordsFile()
 {
-    const auto read = store::RecordsStore::read(recordsPath_, {});
+    const auto read = store::RecordsStore::readOnly(recordsPath_, {});
     if (!read.problem.isEmpty() || read.records != tally_.records)
         fail("the records database does not hold the records played");
     if (!settings_.take().isEmpty() || !records_.take().isEmpty())

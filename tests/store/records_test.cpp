@@ -56,7 +56,7 @@ void execute(const QString& path, const char* sql)
 // What a fresh copy of the game reads there, without writing.
 game::Records readBack(const QString& path)
 {
-    const auto reading = store::RecordsStore::read(path, {});
+    const auto reading = store::RecordsStore::readOnly(path, {});
     return reading.records ? *reading.records : game::Records{-1, -1, -1, -1, -1, -1, -1, -1};
 }
 
@@ -158,7 +158,7 @@ void RecordsTest::roundsOfTwoCopiesAddUpAndAResetReachesBoth()
     QCOMPARE(readBack(path()), both);
     QCOMPARE(first.records(), both);
 
-    QVERIFY(second.reset());
+    QVERIFY(second.resetRecords());
     QCOMPARE(readBack(path()), game::Records{});
     QVERIFY(first.add(Lost));
     QCOMPARE(readBack(path()), (game::Records{1, 0, 1, 0, 0, 0, 0, 0}));
@@ -178,7 +178,7 @@ void RecordsTest::oldRecordsAreCarriedOverOnceAndNeverWritten()
     QCOMPARE(store.records(), OldRecordsRead);
     QVERIFY(store.add(Won));
     QCOMPARE(readBack(path()), after(OldRecordsRead, {Won}));
-    QVERIFY(store.reset());
+    QVERIFY(store.resetRecords());
     QVERIFY(store.add(Drawn));
     QCOMPARE(readBack(path()), (game::Records{1, 0, 0, 1, 0, 0, 0, 0}));
     // A later start carries nothing over again.
@@ -665,23 +665,23 @@ void RecordsTest::readingWritesNothing()
 {
     using Reading = store::RecordsStore::Reading;
     const auto listing = [&] { return QDir(dir_->filePath("data")).entryList(QDir::AllEntries | QDir::Hidden | QDir::System); };
-    Reading reading = store::RecordsStore::read(path(), oldPath());
+    Reading reading = store::RecordsStore::readOnly(path(), oldPath());
     QCOMPARE(reading.records, std::optional<game::Records>(game::Records{}));
     writeFile(oldPath(), OldRecords);
     const QStringList before = listing();
-    reading = store::RecordsStore::read(path(), oldPath());
+    reading = store::RecordsStore::readOnly(path(), oldPath());
     QCOMPARE(reading.records, std::optional<game::Records>(OldRecordsRead));
     QCOMPARE(listing(), before);
 
     store::RecordsStore(path(), oldPath()).add(Won);
-    QCOMPARE(store::RecordsStore::read(path(), oldPath()).records,
+    QCOMPARE(store::RecordsStore::readOnly(path(), oldPath()).records,
              std::optional<game::Records>(after(OldRecordsRead, {Won})));
     execute(path(), "PRAGMA user_version = 2;");
-    reading = store::RecordsStore::read(path(), oldPath());
+    reading = store::RecordsStore::readOnly(path(), oldPath());
     QVERIFY(!reading.records);
     QCOMPARE(reading.problem, QString("База рекордов «%1» записана более новой версией игры.").arg(native(path())));
     writeFile(path(), "not a database at all, as long as a page of one would be");
-    reading = store::RecordsStore::read(path(), oldPath());
+    reading = store::RecordsStore::readOnly(path(), oldPath());
     QVERIFY(!reading.records);
     QCOMPARE(reading.problem, QString("База рекордов «%1» повреждена. %2").arg(native(path()), SqliteFindsItDamaged));
     QVERIFY(setAsideBeside(path()).isEmpty());

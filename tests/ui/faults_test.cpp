@@ -344,7 +344,7 @@ void FaultsTest::endingWithAWindowOpenIsClean()
     QVERIFY2(!script.hung(), "the game did not end");
     QCOMPARE(status, 0);
     // What the player decided is kept, and nothing else.
-    QCOMPARE(store::RecordsStore::read(recordsPath, {}).records, std::optional<game::Records>(open.kept));
+    QCOMPARE(store::RecordsStore::readOnly(recordsPath, {}).records, std::optional<game::Records>(open.kept));
     QFile settingsFile(settingsPath);
     QCOMPARE(settingsFile.open(QIODevice::ReadOnly) ? settingsFile.readAll() : QByteArray(),
              settingsBefore);
@@ -521,7 +521,7 @@ void FaultsTest::roundsNotWrittenWhenPlayedAreWrittenAtTheEnd()
     QCOMPARE(told.first(), QString("Выиграли нолики"));
     QVERIFY2(told.last().startsWith("Не удалось сохранить рекорды"), qPrintable(told.last()));
     const game::Records kept{2, 1, 0, 1, 1, 1, 0, 0};
-    QCOMPARE(store::RecordsStore::read(recordsPath, {}).records, std::optional<game::Records>(kept));
+    QCOMPARE(store::RecordsStore::readOnly(recordsPath, {}).records, std::optional<game::Records>(kept));
 }
 
 QTEST_MAIN(FaultsTest)

@@ -156,7 +156,7 @@ void StoresTest::theDatabaseIsOpenedOnlyWhenFirstNeeded()
     start(random, &settings, &records);
     QVERIFY(!QFileInfo::exists(QFileInfo(recordsPath()).absolutePath()));
     winARound(window(), random);
-    QCOMPARE(store::RecordsStore::read(recordsPath(), {}).records, std::optional<game::Records>(OneWin));
+    QCOMPARE(store::RecordsStore::readOnly(recordsPath(), {}).records, std::optional<game::Records>(OneWin));
 }
 
 // Problems found at start are told once the window is there, once. A
@@ -181,7 +181,7 @@ void StoresTest::theWindowTellsOfADamagedFileOnceItIsShown()
     QCOMPARE(told.filter("Выиграли").size(), 1);
     QCOMPARE(told.filter("База рекордов").size(), 1);
     QCOMPARE(told.size(), 2);
-    QCOMPARE(store::RecordsStore::read(recordsPath(), {}).records, std::optional<game::Records>(OneWin));
+    QCOMPARE(store::RecordsStore::readOnly(recordsPath(), {}).records, std::optional<game::Records>(OneWin));
 }
 
 void StoresTest::anUnwritableFolderIsReportedOnceAndPlayGoesOn()
@@ -237,11 +237,11 @@ void StoresTest::aResetInOneWindowEmptiesTheRecordsOfBoth()
     QMessageBox* question = openMessage();
     QVERIFY(question && question != box);
     QTest::mouseClick(buttonCaptioned(*question, "Сбросить"), Qt::LeftButton);
-    QCOMPARE(store::RecordsStore::read(recordsPath(), {}).records, std::optional<game::Records>(game::Records{}));
+    QCOMPARE(store::RecordsStore::readOnly(recordsPath(), {}).records, std::optional<game::Records>(game::Records{}));
     QCOMPARE(testing_support::recordsShown(two.first.window()), Wording::records({}));
 
     winARound(two.first.window(), two.firstRandom);
-    QCOMPARE(store::RecordsStore::read(recordsPath(), {}).records, std::optional<game::Records>(OneWin));
+    QCOMPARE(store::RecordsStore::readOnly(recordsPath(), {}).records, std::optional<game::Records>(OneWin));
     QCOMPARE(testing_support::recordsShown(two.second.window()), Wording::records(OneWin));
     QCOMPARE(two.firstRecords.take() + two.secondRecords.take(), QStringList());
 }
