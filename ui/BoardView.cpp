@@ -5,6 +5,7 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QStyle>
 
 namespace {
 
@@ -21,6 +22,11 @@ BoardView::BoardView(QWidget* parent) : QFrame(parent)
     setLineWidth(1);
     setAutoFillBackground(true);
     look::setColour(*this, QPalette::Window, look::Black);
+    // The frame's shades as on a light desktop, so the board keeps its own
+    // look under a dark colour scheme too.
+    const QPalette standard = style()->standardPalette();
+    for (const auto shade : {QPalette::Light, QPalette::Midlight, QPalette::Mid, QPalette::Dark, QPalette::Shadow})
+        look::setColour(*this, shade, standard.color(QPalette::Active, shade));
 
     for (const game::Square at : game::AllSquares) {
         auto* label = new SquareLabel(at, this);

@@ -475,6 +475,8 @@ QStringList unreadableTexts(QWidget& window)
 
 void DialogsTest::fixedColoursReadUnderADarkPalette()
 {
+    const auto board = [this] { return window().findChild<QWidget*>("board")->grab().toImage(); };
+    const QImage boardOnALightDesktop = board();
     const QPalette desktop = QApplication::palette();
     const auto restore = qScopeGuard([&] { QApplication::setPalette(desktop); });
     QApplication::setPalette(darkPalette());
@@ -482,6 +484,8 @@ void DialogsTest::fixedColoursReadUnderADarkPalette()
     init();  // the windows made under the dark palette, as at a start
 
     QStringList problems;
+    if (board() != boardOnALightDesktop)
+        problems << "the board, its frame included, looks otherwise than on a light desktop";
     openOptions([&](QWidget& dialog) {
         problems << unreadableColours(dialog) << unreadableTexts(dialog);
         QTest::keyClick(&dialog, Qt::Key_Escape);
