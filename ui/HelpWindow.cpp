@@ -11,6 +11,9 @@
 
 namespace {
 
+// The guide reads well down to about 40 characters a line.
+constexpr int NarrowestInCharacters = 40;
+
 // The guide as a rich-text document: headings, paragraphs and a list of keys.
 QString guideDocument()
 {
@@ -75,7 +78,8 @@ void HelpWindow::showOrRaise()
     if (!isVisible()) {
         // Placed before it is shown, so that the window manager puts the
         // frame, not the text, where it is asked to.
-        placement::besideParent(*this);  // the board stays in sight
+        // The board stays in sight; the guide narrows down to 40 characters for it.
+        placement::besideParent(*this, text_->fontMetrics().averageCharWidth() * NarrowestInCharacters);
         show();
     }
     raise();

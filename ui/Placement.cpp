@@ -65,7 +65,7 @@ void placeClearOf(QWidget& window, const QRect& keepClear)
     moveFrame(window, {left, top}, frame);
 }
 
-void besideParent(QWidget& window)
+void besideParent(QWidget& window, int narrowest)
 {
     const QWidget* parent = shownParent(window);
     const QScreen* screen = parent ? parent->screen() : nullptr;
@@ -82,7 +82,15 @@ void besideParent(QWidget& window)
     const bool roomRight = right + frameSize.width() <= area.right() + 1;
     const bool roomLeft = left >= area.left();
     if (!roomRight && !roomLeft) {
-        centreOverParent(window);
+        // The wider side, if it holds the narrowest window that still reads well.
+        const int room = std::max(area.right() + 1 - right, over.left() - area.left()) - frame.left() -
+                         frame.right();
+        if (narrowest > 0 && room >= narrowest && room < window.width()) {
+            window.resize(room, window.height());
+            besideParent(window);
+        } else {
+            centreOverParent(window);
+        }
         return;
     }
     const bool leftToRight = window.layoutDirection() == Qt::LeftToRight;

@@ -17,9 +17,11 @@ void centreOverParent(QWidget& window);
 
 // Moves `window` (a window to keep open while playing, about to be shown)
 // beside its parent's window, its top level with the parent's: on the
-// trailing side where the screen has room, else on the leading side, else
+// trailing side where the screen has room, else on the leading side. Where
+// neither side has room for it but one has room for `narrowest` (0: its
+// width), it is made as narrow as that side and put there; else it is
 // centred over the parent as above. On top of the parent either way.
-void besideParent(QWidget& window);
+void besideParent(QWidget& window, int narrowest = 0);
 
 // As centreOverParent, but the frame is kept clear of `keepClear` (in
 // screen coordinates): centred across the parent's frame and just below the

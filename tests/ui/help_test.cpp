@@ -224,6 +224,7 @@ void HelpTest::guideOpensBesideTheGameWhereThereIsRoom_data()
     QTest::newRow("top left") << "top left";
     QTest::newRow("bottom right") << "bottom right";
     QTest::newRow("centred") << "centred";
+    QTest::newRow("room for a narrower guide") << "room for a narrower guide";
 }
 
 void HelpTest::guideOpensBesideTheGameWhereThereIsRoom()
@@ -231,12 +232,25 @@ void HelpTest::guideOpensBesideTheGameWhereThereIsRoom()
     QFETCH(QString, where);
     remake(QStringLiteral("ru"));
     const QRect screen = window().screen()->availableGeometry();
+    // Room on the right for 48 characters of the guide, fewer than it wants.
+    int characters = 0;
+    if (where == "room for a narrower guide") {
+        press(Qt::Key_F1);
+        QVERIFY(QTest::qWaitFor([&] { return guide() && guide()->isVisible(); }));
+        characters = guideText().fontMetrics().averageCharWidth();
+        QTest::keyClick(guide(), Qt::Key_Escape);
+        QVERIFY(QTest::qWaitFor([&] { return !guide()->isVisible(); }));
+        if (screen.width() - window().frameGeometry().width() < 48 * characters)
+            QSKIP("at this scale the screen has no room beside the game for 48 characters");
+    }
     // Twice: the window centres itself once, when it first learns its frame.
     for (int i = 0; i < 2; ++i) {
         if (where == "top left")
             window().move(screen.topLeft());
         else if (where == "bottom right")
             window().move(screen.bottomRight() - QPoint(window().width(), window().height()));
+        else if (where == "room for a narrower guide")
+            window().move(screen.right() + 1 - 48 * characters - window().frameGeometry().width(), screen.top());
         QCoreApplication::processEvents();
     }
 
@@ -258,6 +272,10 @@ void HelpTest::guideOpensBesideTheGameWhereThereIsRoom()
     }
     if (where != "centred" && window().devicePixelRatio() == 1)  // a corner leaves room at scale 1
         QVERIFY(room);
+    if (characters > 0) {  // beside, narrowed to the room, no narrower than 40 characters
+        QVERIFY(room);
+        QVERIFY(shown.width() >= 40 * characters);
+    }
 }
 
 void HelpTest::aboutNamesTheVersionLicenceAndAddress_data()
