@@ -337,7 +337,7 @@ AFTER_ROUNDS = [
     ('KP_Enter', "Orca's where-am-I on the focused square", 1.5),
     ('Insert+KP_Enter', "Orca's window title", 1.5),
     ('2xInsert+KP_Enter', "Orca's status bar", 2.0),
-    ('F1', 'about box', MESSAGE_WAIT),
+    ('F1', 'the guide', MESSAGE_WAIT),
     ('Escape', 'close it', MOVE_WAIT),
     ('F10', 'menu', 1.5),
     ('Down', 'in the menu', 1.2),

@@ -17,7 +17,10 @@ Heard means that Orca sent it to speech:
   counted from the draws and the messages "Выиграли нолики/крестики";
 - every square the focus lands on, with its content in words ("крестик",
   "нолик", "пусто") and its place, the place the driver moved to;
-- the score through Orca's status-bar command;
+- the score and whose move it is through Orca's status-bar command (the
+  status line's words; the driver waits for the computer, so it is the
+  player's move: "Ваш ход");
+- F1 as the guide's window, by its title "Как играть";
 - "Новый матч" after Ctrl+N;
 - after Ctrl+B (pressed right after Ctrl+N), the new match's empty board
   row by row and whose move it is: "Ряд 1: пусто, пусто, пусто. Ряд 2: …
@@ -47,6 +50,12 @@ LATIN = re.compile(r'\b[A-Za-z]+\b')
 # "status bar" after the score read by the status-bar command). Add a role
 # here when a release leaves another one untranslated.
 ROLE_WORDS = re.compile(r'\b(?:status bar)\b', re.I)
+
+# The game's words (words/StatusWording.cpp, translations/veltiro_ru.ts):
+# whose move it is when the player moves, on the status line and at the end
+# of the board read out; and the title of the guide F1 opens.
+YOUR_MOVE = 'Ваш ход'
+GUIDE_TITLE = 'Как играть'
 
 
 class NotATranscript(Exception):
@@ -166,31 +175,49 @@ def judge(lines):
         if heard and not any(m[1].lower() in h.lower() for h in heard):
             faults.append('%+.3f the focus went to %s, but was heard as «%s»' % (t, m[1], heard[0]))
 
-    # The status-bar command reads the final score.
+    def step_window(i, t, after):
+        """From step i (at t) to the next step, or `after` seconds."""
+        return steps[i + 1][0] if i + 1 < len(steps) else t + after
+
+    # The status-bar command reads the final score, then the status line:
+    # whose move it is. Orca may say them in one utterance or in several.
     final = 'Вы %d : %d Компьютер' % (player, computer)
-    status_ok = False
+    score_read = move_read = False
     for i, (t, text) in enumerate(steps):
         if "Orca's status bar" in text:
-            until = steps[i + 1][0] if i + 1 < len(steps) else t + 3.0
-            status_ok = any(t <= s <= until and cause.startswith('Orca command') and final in x
-                            for s, x, cause in said)
-    if not status_ok:
+            until = step_window(i, t, 3.0)
+            read = [x for s, x, cause in said if t <= s <= until and cause.startswith('Orca command')]
+            score_read = any(final in x for x in read)
+            move_read = any(YOUR_MOVE.lower() in x.lower() for x in read)
+    if not score_read:
         faults.append('the status-bar command did not read the score "%s"' % final)
+    if not move_read:
+        faults.append('the status-bar command did not read whose move it is ("%s")' % YOUR_MOVE)
+
+    # F1 opens the guide, heard by its window's title (the key's echo aside).
+    guide_heard = False
+    for i, (t, text) in enumerate(steps):
+        if re.match(r'key F1\b', text):  # not F10
+            until = step_window(i, t, 4.0)
+            guide_heard = any(t <= s <= until and not cause.startswith('key ') and GUIDE_TITLE.lower() in x.lower()
+                              for s, x, cause in said)
+    if not guide_heard:
+        faults.append('F1: the guide was not heard by its title "%s"' % GUIDE_TITLE)
 
     # Ctrl+N says a new match began.
     for i, (t, text) in enumerate(steps):
         if text.startswith('key ctrl+n'):
-            until = steps[i + 1][0] if i + 1 < len(steps) else t + 3.0
+            until = step_window(i, t, 3.0)
             if not told(t, until, 'Новый матч'):
                 faults.append('%+.3f Ctrl+N: the new match was not heard' % t)
 
     # Ctrl+B right after Ctrl+N reads the new match's board: all three rows
     # empty, then that the player moves. Orca may say it in several pieces.
     empty_board = ('Ряд 1: пусто, пусто, пусто. Ряд 2: пусто, пусто, пусто. '
-                   'Ряд 3: пусто, пусто, пусто. Ваш ход')
+                   'Ряд 3: пусто, пусто, пусто. ' + YOUR_MOVE)
     for i, (t, text) in enumerate(steps):
         if text.startswith('key ctrl+b'):
-            until = steps[i + 1][0] if i + 1 < len(steps) else t + 10.0
+            until = step_window(i, t, 10.0)
             heard = ' '.join(n.replace('уведомление', ' ') for nt, n in notes if t <= nt <= until)
             if ' '.join(empty_board.split()) not in ' '.join(heard.split()):
                 faults.append('%+.3f Ctrl+B: the board and whose move were not heard, only «%s»'
@@ -221,9 +248,11 @@ def judge(lines):
 
     heard = ('Heard: %d of %d computer marks with their place, %d of %d of the player\'s, '
              'the score after %d of %d rounds, %d of %d squares in focus with content and place; '
-             'status bar %s. Announcements cut short by the next key: %d.'
+             'status bar %s; F1 %s. Announcements cut short by the next key: %d.'
              % (heard_moves, moves, heard_own, own, scores, rounds, focus_ok, len(groups),
-                'read the score' if status_ok else 'NOT read', key_cuts))
+                {(True, True): 'read the score and whose move', (True, False): 'read the score, NOT whose move',
+                 (False, True): 'read whose move, NOT the score', (False, False): 'NOT read'}[score_read, move_read],
+                'heard as the guide' if guide_heard else 'NOT heard as the guide', key_cuts))
     return heard, faults
 
 

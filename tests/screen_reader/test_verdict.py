@@ -1,13 +1,15 @@
 """The rules of scripts/screen-reader-check on kept transcripts of the Orca
-trial: the game as it is (everything heard) with Orca 43 (the board read
-aloud after Ctrl+B included) and with Orca 48 (whose role names include the
-untranslated "status bar", and which says a square's description a tenth of
-a second after its name), the game before it served screen readers (nothing
-heard), and a made-up run that breaks each rule once. The verdict must
-report exactly the faults listed."""
+trial: the game as it is (everything heard) with Orca 43, also with one
+fault planted at a time; the game before its status line and guide with
+Orca 48 (whose role names include the untranslated "status bar", and which
+says a square's description a tenth of a second after its name), heard but
+for those two; the game before it served screen readers (nothing heard);
+and a made-up run that breaks each rule once. The verdict must report
+exactly the faults listed."""
 import contextlib
 import io
 import os
+import re
 import unittest
 
 from screen_reader import verdict
@@ -17,7 +19,11 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 # transcript: (exit status, the faults expected, each once, and no other)
 CASES = {
     'heard.txt': (0, []),
-    'heard-orca48.txt': (0, []),
+    # Recorded before the status line and the guide existed.
+    'heard-orca48.txt': (1, [
+        'the status-bar command did not read whose move it is ("Ваш ход")',
+        'F1: the guide was not heard by its title "Как играть"',
+    ]),
     'unheard.txt': (1, [
         "+4.600 the player's nought at ряд 1, столбец 1 was not heard",
         "+5.646 the computer's mark at ряд 2, столбец 2 was not heard",
@@ -27,6 +33,8 @@ CASES = {
         '+39.985 the score after the round ("Вы 0 : 1 Компьютер") was not heard',
         "no square in focus was heard with its content in words",
         'the status-bar command did not read the score "Вы 0 : 1 Компьютер"',
+        'the status-bar command did not read whose move it is ("Ваш ход")',
+        'F1: the guide was not heard by its title "Как играть"',
         "+85.566 Ctrl+N: the new match was not heard",
         "+72.250 Latin words in «Вельтиро (v.0.8 beta)»: v, beta",
     ]),
@@ -37,6 +45,8 @@ CASES = {
         "«X нажимаемая кнопка. Ряд 3, столбец 1.»",
         "+35.227 the focus went to ряд 3, столбец 2, but was heard as «X нажимаемая кнопка. Ряд 3, столбец 1.»",
         'the status-bar command did not read the score "Вы 0 : 1 Компьютер"',
+        'the status-bar command did not read whose move it is ("Ваш ход")',
+        'F1: the guide was not heard by its title "Как играть"',
         "+86.139 Ctrl+N: the new match was not heard",
         "+88.150 Ctrl+B: the board and whose move were not heard, only "
         "«. Ряд 1: пусто, пусто, пусто. Ряд 2: пусто, пусто, пусто. Ваш ход.»",
@@ -45,6 +55,44 @@ CASES = {
         "+86.196 Latin words in «уведомление New match.»: New, match",
         "said twice in a row: +40.389 «уведомление крестик, ряд 3, столбец 1. Вы 1 : 0 Компьютер.»",
     ]),
+}
+
+
+def in_lines_of(cause, old, new):
+    """A fault: in what Orca said on events whose cause starts with `cause`,
+    the words `old` (a pattern) become `new`."""
+    said = re.compile(r'^(\s*[+-]\d+\.\d+\s+SAID\s+«)(.*)(»\s+<- %s.*)$' % re.escape(cause))
+
+    def plant(lines):
+        return [said.sub(lambda m: m[1] + re.sub(old, new, m[2]) + m[3], line) for line in lines]
+    return plant
+
+
+def without_said(words):
+    """A fault: what Orca said holding `words` was never said."""
+    def plant(lines):
+        return [line for line in lines if not ('SAID' in line and words in line)]
+    return plant
+
+
+# The transcripts in which everything was heard.
+WHOLLY_HEARD = [name for name, (status, _) in CASES.items() if status == 0]
+
+# One fault planted in a transcript where everything was heard: the fault
+# the verdict must report (a pattern), and no other.
+PLANTED = {
+    "the status bar without whose move": (
+        in_lines_of('Orca command', 'Ваш ход', 'Ходит компьютер'),
+        r'the status-bar command did not read whose move it is \("Ваш ход"\)'),
+    "the status bar without the score": (
+        in_lines_of('Orca command', r'Вы \d+ : \d+ Компьютер', 'Вы 9 : 9 Компьютер'),
+        r'the status-bar command did not read the score "Вы \d+ : \d+ Компьютер"'),
+    "F1 heard as the old about box": (
+        in_lines_of('', 'Как играть', 'Вельтиро'),
+        r'F1: the guide was not heard by its title "Как играть"'),
+    "Ctrl+N unheard": (
+        without_said('Новый матч'),
+        r'[+-]\d+\.\d+ Ctrl\+N: the new match was not heard'),
 }
 
 
@@ -66,11 +114,23 @@ class VerdictTest(unittest.TestCase):
                 self.assertEqual(got_status, status)
                 self.assertTrue(lines[0].startswith('Heard: '), lines)
 
+    def test_each_planted_fault_is_reported(self):
+        for name in WHOLLY_HEARD:
+            with open(os.path.join(HERE, name), encoding='utf-8') as f:
+                lines = f.read().split('\n')
+            for fault, (plant, expected) in PLANTED.items():
+                with self.subTest(transcript=name, fault=fault):
+                    planted = plant(lines)
+                    self.assertTrue(planted != lines, 'nothing to plant the fault in')
+                    _, faults = verdict.judge(planted)
+                    self.assertEqual(len(faults), 1, faults)
+                    self.assertRegex(faults[0], '^%s$' % expected)
+
     def test_what_was_heard_is_counted(self):
-        _, lines = report(os.path.join(HERE, 'heard-orca48.txt'))
+        _, lines = report(os.path.join(HERE, 'heard.txt'))
         self.assertRegex(lines[0], r"^Heard: (\d+) of \1 computer marks with their place, (\d+) of \2 of the "
                                    r"player's, the score after (\d+) of \3 rounds, (\d+) of \4 squares in focus "
-                                   r"with content and place; status bar read the score\.")
+                                   r"with content and place; status bar read the score and whose move; F1 heard as the guide\.")
 
     def test_no_complete_trial_is_refused_not_passed(self):
         for text in ['', 'Orca 43.1 reading veltiro\n',
