@@ -23,6 +23,7 @@
 #include <array>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <random>
 #include <thread>
 
@@ -81,12 +82,16 @@ struct Report {
 }
 
 // The row as a copy of the game finds it: a hot journal a killed copy left
-// is rolled back first, as SQLite does for a writer.
+// is rolled back first, as SQLite does for a writer. Before the first copy
+// has made the database (a kill can come that soon), there are no records;
+// the database is never made here.
 game::Records rowNow(const QString& path)
 {
+    if (!QFileInfo::exists(path))
+        return {};
     sqlite3* db = nullptr;
     game::Records r{-1, -1, -1, -1, -1, -1, -1, -1};
-    if (sqlite3_open(QFile::encodeName(path).constData(), &db) == SQLITE_OK) {
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
         // Tried often, as the copies do, so that their writes never starve it;
         // for ten seconds at most.
         sqlite3_busy_handler(
@@ -103,6 +108,8 @@ game::Records rowNow(const QString& path)
                      sqlite3_column_int(row, 6), sqlite3_column_int(row, 7)};
             else if (result == SQLITE_DONE)
                 r = {};
+        } else if (std::strstr(sqlite3_errmsg(db), "no such table")) {
+            r = {};  // made, its table not yet
         }
         sqlite3_finalize(row);
     }
