@@ -81,9 +81,13 @@ struct Report {
 }
 
 // The row as a copy of the game finds it: a hot journal a killed copy left
-// is rolled back first, as SQLite does for a writer.
+// is rolled back first, as SQLite does for a writer. No database yet, or
+// none of its tables, is no round kept: a copy killed early on a busy
+// machine may not have made them.
 game::Records rowNow(const QString& path)
 {
+    if (!QFile::exists(path))
+        return {};
     sqlite3* db = nullptr;
     game::Records r{-1, -1, -1, -1, -1, -1, -1, -1};
     if (sqlite3_open(QFile::encodeName(path).constData(), &db) == SQLITE_OK) {
@@ -103,6 +107,8 @@ game::Records rowNow(const QString& path)
                      sqlite3_column_int(row, 6), sqlite3_column_int(row, 7)};
             else if (result == SQLITE_DONE)
                 r = {};
+        } else if (QByteArray(sqlite3_errmsg(db)).startsWith("no such table")) {
+            r = {};
         }
         sqlite3_finalize(row);
     }
