@@ -142,15 +142,18 @@ inline constexpr int CannotMount = 77;
 inline bool mountSmallDisk(const QString& folder, const char* size)
 {
     const bool root = geteuid() == 0;
+    // The ids outside, read before the new user namespace, where they are
+    // unmapped (65534) until the maps below are written.
+    const QByteArray uid = QByteArray::number(getuid());
+    const QByteArray gid = QByteArray::number(getgid());
     if (unshare(root ? CLONE_NEWNS : CLONE_NEWUSER | CLONE_NEWNS) != 0)
         return false;
     if (!root) {
+        // Unbuffered, so that the kernel's refusal of a map is seen here.
         const auto put = [](const char* file, const QByteArray& line) {
             QFile map(file);
-            return map.open(QIODevice::WriteOnly) && map.write(line) == line.size();
+            return map.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && map.write(line) == line.size();
         };
-        const QByteArray uid = QByteArray::number(getuid());
-        const QByteArray gid = QByteArray::number(getgid());
         if (!put("/proc/self/setgroups", "deny") || !put("/proc/self/uid_map", "0 " + uid + " 1") ||
             !put("/proc/self/gid_map", "0 " + gid + " 1"))
             return false;
