@@ -220,7 +220,7 @@ More: man 6 veltiro
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>With the Orca screen reader the whole game can be played by keys: Orca says each square as the focus lands on it, the computer&apos;s mark and where it went, the end of each round and the score. Orca&apos;s status-bar command reads the score line.</source>
+        <source>With the Orca screen reader the whole game can be played by keys: Orca says each square as the focus lands on it, the computer&apos;s mark and where it went, the end of each round and the score. Orca&apos;s status-bar command reads the score and the status line.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

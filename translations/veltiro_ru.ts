@@ -235,8 +235,8 @@ More: man 6 veltiro
         <translation>Игра на слух</translation>
     </message>
     <message>
-        <source>With the Orca screen reader the whole game can be played by keys: Orca says each square as the focus lands on it, the computer&apos;s mark and where it went, the end of each round and the score. Orca&apos;s status-bar command reads the score line.</source>
-        <translation>С программой чтения с экрана Orca всю игру можно вести клавишами: Orca называет клетку, на которую попадает фокус, знак компьютера и его клетку, конец каждого раунда и счёт. Команда Orca «строка состояния» читает строку счёта.</translation>
+        <source>With the Orca screen reader the whole game can be played by keys: Orca says each square as the focus lands on it, the computer&apos;s mark and where it went, the end of each round and the score. Orca&apos;s status-bar command reads the score and the status line.</source>
+        <translation>С программой чтения с экрана Orca всю игру можно вести клавишами: Orca называет клетку, на которую попадает фокус, знак компьютера и его клетку, конец каждого раунда и счёт. Команда Orca «строка состояния» читает счёт и строку состояния.</translation>
     </message>
     <message>
         <source>Options → Settings chooses your side and the length of a match: N rounds in all, until one side leads by N won rounds, or until one side has won N rounds, N from 1 to 99. With none chosen, rounds go on without end.</source>

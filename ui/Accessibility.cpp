@@ -3,6 +3,7 @@
 #include "Announcer.h"
 #include "ScoreLine.h"
 #include "SquareLabel.h"
+#include "StatusLine.h"
 #include "Wording.h"
 
 #include <QAccessibleWidget>
@@ -42,16 +43,27 @@ private:
     SquareLabel& square() const { return *static_cast<SquareLabel*>(widget()); }
 };
 
+// The window's status bar: named by the score, then the status line's words
+// while it is shown, so that a screen reader's status-bar command reads both
+// as one, whether it reads a status bar's name alone (Orca 48) or its items
+// too (Orca 43). The line is therefore no item of its own, never read twice.
 class ScoreLineAccessible final : public QAccessibleWidget {
 public:
     explicit ScoreLineAccessible(ScoreLine* line) : QAccessibleWidget(line, QAccessible::StatusBar) {}
 
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Name)
-            return static_cast<const ScoreLine*>(widget())->text();
-        return QAccessibleWidget::text(t);
+        if (t != QAccessible::Name)
+            return QAccessibleWidget::text(t);
+        QString name = static_cast<const ScoreLine*>(widget())->text();
+        const auto* line = widget()->findChild<const StatusLine*>();
+        if (line && line->shownInWindow() && !line->text().isEmpty())
+            name += QStringLiteral(". ") + QString(line->text()).replace(QLatin1Char('\n'), QStringLiteral(". "));
+        return name;
     }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
 };
 
 // Keyed on the class, so the role is there from the moment the widget is made.

@@ -2,6 +2,7 @@
 
 #include "Look.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QPainter>
 
@@ -99,6 +100,9 @@ void StatusLine::refresh()
         return;  // fitted already
     setText(words);
     fittedShown_ = shown_;
+    // The status bar a screen reader knows is named by the score and these words.
+    QAccessibleEvent renamed(&scoreLine_, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
     // As tall as two lines of text always, so that the window keeps its
     // height as the words change; taller only for longer words.
     const QRect twoLines = fontMetrics().boundingRect(QRect(0, 0, scoreLine_.width(), 1000),

@@ -51,7 +51,7 @@ QList<Guide::Section> Guide::sections()
         {tr("Playing by ear"),
          {tr("With the Orca screen reader the whole game can be played by keys: Orca says each "
              "square as the focus lands on it, the computer's mark and where it went, the end of "
-             "each round and the score. Orca's status-bar command reads the score line.")},
+             "each round and the score. Orca's status-bar command reads the score and the status line.")},
          {}},
     };
 }

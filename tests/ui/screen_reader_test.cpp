@@ -186,7 +186,7 @@ void ScreenReaderTest::scoreLineIsTheStatusBarAndTheNotificationStaysOffTheBoard
 {
     auto* scoreLine = window().findChild<QLabel*>("scoreLine");
     QCOMPARE(accessible(scoreLine).role(), QAccessible::StatusBar);
-    QCOMPARE(accessible(scoreLine).text(QAccessible::Name), QString("Вы 0 : 0 Компьютер"));
+    QCOMPARE(accessible(scoreLine).text(QAccessible::Name), QString("Вы 0 : 0 Компьютер. Ваш ход"));  // and the status line
 
     const auto notifications = window().findChildren<Notification*>();
     QCOMPARE(notifications.size(), qsizetype(Announcer::Turns));

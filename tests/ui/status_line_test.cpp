@@ -368,8 +368,9 @@ void StatusLineTest::theComputersLastMarkStandsOutUntilThePlayersNext()
 void StatusLineTest::aScreenReadersStatusBarHoldsTheScoreThenTheLine()
 {
     // What a screen reader's status-bar command finds: the window's status
-    // bar, named by the score, holding the line's words; nothing of the
-    // line while it is hidden.
+    // bar, named by the score and then the line's words, with no items of
+    // its own (so that nothing is read twice); the score alone while the
+    // line is hidden.
     const auto statusBar = [this]() -> QAccessibleInterface* {
         QList<QAccessibleInterface*> open{QAccessible::queryAccessibleInterface(&window())};
         while (!open.isEmpty()) {
@@ -381,24 +382,16 @@ void StatusLineTest::aScreenReadersStatusBarHoldsTheScoreThenTheLine()
         }
         return nullptr;
     };
-    const auto itemsOf = [](QAccessibleInterface& bar) {
-        QStringList items;
-        for (int i = 0; i < bar.childCount(); ++i)
-            if (!bar.child(i)->state().invisible)
-                items << bar.child(i)->text(QAccessible::Name);
-        return items;
-    };
     QAccessibleInterface* bar = statusBar();
     QVERIFY(bar);
-    QCOMPARE(bar->text(QAccessible::Name), QString("Вы 0 : 0 Компьютер"));
-    QCOMPARE(itemsOf(*bar), QStringList("Ваш ход"));
+    QCOMPARE(bar->text(QAccessible::Name), QString("Вы 0 : 0 Компьютер. Ваш ход"));
+    QCOMPARE(bar->childCount(), 0);
     random_.add({{2, 2}});
     click("square11");
-    QCOMPARE(itemsOf(*bar), QStringList("Ходит компьютер"));
+    QCOMPARE(bar->text(QAccessible::Name), QString("Вы 0 : 0 Компьютер. Ходит компьютер"));
 
     menuItem("statusLine").trigger();
     QCOMPARE(bar->text(QAccessible::Name), QString("Вы 0 : 0 Компьютер"));
-    QCOMPARE(itemsOf(*bar), QStringList());
 }
 
 void StatusLineTest::hiddenTheWindowIsAsDesignedAndTheChoiceIsKept()
