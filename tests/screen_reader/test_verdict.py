@@ -1,9 +1,9 @@
 """The rules of scripts/screen-reader-check on kept transcripts of the Orca
-trial: the game as it is (everything heard) with Orca 43, also with one
-fault planted at a time; the game before its status line and guide with
-Orca 48 (whose role names include the untranslated "status bar", and which
-says a square's description a tenth of a second after its name), heard but
-for those two; the game before it served screen readers (nothing heard);
+trial: the game as it is (everything heard) with Orca 43 and with Orca 48
+(whose role names include the untranslated "status bar", and which says a
+square's description a tenth of a second after its name), each also with one
+fault planted at a time; the game before it served screen readers (nothing
+heard);
 and a made-up run that breaks each rule once. The verdict must report
 exactly the faults listed."""
 import contextlib
@@ -19,11 +19,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 # transcript: (exit status, the faults expected, each once, and no other)
 CASES = {
     'heard.txt': (0, []),
-    # Recorded before the status line and the guide existed.
-    'heard-orca48.txt': (1, [
-        'the status-bar command did not read whose move it is ("Ваш ход")',
-        'F1: the guide was not heard by its title "Как играть"',
-    ]),
+    'heard-orca48.txt': (0, []),
     'unheard.txt': (1, [
         "+4.600 the player's nought at ряд 1, столбец 1 was not heard",
         "+5.646 the computer's mark at ряд 2, столбец 2 was not heard",
