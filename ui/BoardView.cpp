@@ -5,7 +5,6 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QStyle>
 
 namespace {
 
@@ -22,11 +21,12 @@ BoardView::BoardView(QWidget* parent) : QFrame(parent)
     setLineWidth(1);
     setAutoFillBackground(true);
     look::setColour(*this, QPalette::Window, look::Black);
-    // The frame's shades as on a light desktop, so the board keeps its own
-    // look under a dark colour scheme too.
-    const QPalette standard = style()->standardPalette();
+    // The frame's shades worked out from a light button face, as on a light
+    // desktop, so the board keeps its own look under a dark colour scheme
+    // too (where even the style's standard palette may be the desktop's).
+    const QPalette light(look::ButtonFace);
     for (const auto shade : {QPalette::Light, QPalette::Midlight, QPalette::Mid, QPalette::Dark, QPalette::Shadow})
-        look::setColour(*this, shade, standard.color(QPalette::Active, shade));
+        look::setColour(*this, shade, light.color(QPalette::Active, shade));
 
     for (const game::Square at : game::AllSquares) {
         auto* label = new SquareLabel(at, this);
